@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// Every number the program handles: slot values, step results, the target, list positions.
+using Integer = std::int32_t;

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs, from Debian's archive, whichever of the packages that building and testing need are
+# missing. Uses sudo only when not already root, and touches nothing when all are present.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++
+    libgtest-dev libbenchmark-dev
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
