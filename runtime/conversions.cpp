@@ -36,7 +36,9 @@ std::size_t HexPrefixLength(std::string_view Digits) {
 
 } // namespace
 
-std::string IntToStr(Integer Value) { return std::to_string(Value); }
+std::string IntToStr(Integer Value) {
+    return std::to_string(Value);
+}
 
 Integer StrToInt(std::string_view Text) {
     std::string_view Rest = Text;

@@ -2,7 +2,6 @@
 #include "runtime/errors.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -42,20 +41,20 @@ TEST(StrToInt, AcceptsDecimalAndHexadecimalForms) {
 
 TEST(StrToInt, RefusesAnythingElseQuotingTheText) {
     const char* const Cases[] = {
-        "",           "   ",         "7 ",          "7a",         "a",
-        "-",          "+",           "--5",         "+-5",        "- 5",
-        "-$5",        "+0x5",        "$",           "0x",         "x",
-        "$G",         "0xg",         "1.5",         "1e3",        "\t7",
-        "2147483648", "-2147483649", "$80000000",   "$FFFFFFFF",  "99999999999999999999",
-        "0b101",      "1,000",       "<b>1</b>",    "é",
+        "",           "   ",         "7 ",        "7a",        "a",
+        "-",          "+",           "--5",       "+-5",       "- 5",
+        "-$5",        "+0x5",        "$",         "0x",        "x",
+        "$G",         "0xg",         "1.5",       "1e3",       "\t7",
+        "2147483648", "-2147483649", "$80000000", "$FFFFFFFF", "99999999999999999999",
+        "0b101",      "1,000",       "<b>1</b>",  "é",
     };
     for (const char* Text : Cases) {
         try {
             StrToInt(Text);
             ADD_FAILURE() << "accepted: \"" << Text << '"';
         } catch (const TConvertError& Error) {
-            EXPECT_EQ(Error.what(), "'" + std::string(Text) +
-                                        "' n'est pas une valeur entière correcte");
+            EXPECT_EQ(Error.what(),
+                      "'" + std::string(Text) + "' n'est pas une valeur entière correcte");
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "search/solve.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 #include <vector>
