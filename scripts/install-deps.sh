@@ -3,9 +3,12 @@
 # missing. Uses sudo only when not already root, and touches nothing when all are present.
 set -euo pipefail
 
+# qt6-base-dev brings the toolkit, its compilers and the platform plugins, the headless one
+# included; without fonts-dejavu-core every text would draw as empty boxes.
 packages=(
     cmake ninja-build g++
     libgtest-dev libbenchmark-dev
+    qt6-base-dev fonts-dejavu-core
 )
 
 missing=()

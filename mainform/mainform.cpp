@@ -1,0 +1,90 @@
+#include "mainform/mainform.h"
+
+#include "mainform/handlerguard.h"
+#include "runtime/conversions.h"
+#include "search/slots.h"
+#include "search/solve.h"
+
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <array>
+#include <cstddef>
+#include <string>
+
+Integer Target = 0;
+TStringList Solutions;
+Integer SolutionIndex = 0;
+
+namespace {
+
+// Label1 starts a new line at each carriage return that ends a step.
+QString RecordCaption(const std::string& Record) {
+    return QString::fromStdString(Record).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QString CounterCaption() {
+    return QString::fromStdString(IntToStr(SolutionIndex + 1) + '/' + IntToStr(Solutions.Count()));
+}
+
+Integer EntryValue(const QLineEdit* Entry) {
+    return StrToInt(Entry->text().toStdString());
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
+    setupUi(this);
+    // The caption's font comes from the form's style sheet, so its size is known only now.
+    Label2->adjustSize();
+
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn2Click));
+    FormCreate();
+}
+
+void TForm1::FormCreate() {
+    Solutions = TStringList();
+}
+
+void TForm1::Button1Click() {
+    // All seven entries are converted before anything changes, so that a refused entry leaves
+    // the last calculation on show and still pageable.
+    const std::array<const QLineEdit*, 6> Entries{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
+    TSlots Slots{};
+    for (std::size_t Slot = 0; Slot < Slots.size(); ++Slot) {
+        Slots[Slot] = EntryValue(Entries[Slot]);
+    }
+    const Integer NewTarget = EntryValue(Edit7);
+
+    Solutions.Clear();
+    Target = NewTarget;
+    {
+        // The search does not let the window repaint: the hourglass is the only sign of work.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto RestoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        Solve(Slots, Target, Solutions);
+    }
+    SolutionIndex = 0;
+    Label1->setText(Solutions.Count() > 0 ? RecordCaption(Solutions.Get(0))
+                                          : QString::fromUtf8("Pas de bon compte !"));
+    Label3->setText(CounterCaption());
+}
+
+void TForm1::BitBtn1Click() {
+    if (SolutionIndex <= 0) {
+        return;
+    }
+    --SolutionIndex;
+    Label1->setText(RecordCaption(Solutions.Get(SolutionIndex)));
+    Label3->setText(CounterCaption());
+}
+
+void TForm1::BitBtn2Click() {
+    if (SolutionIndex >= Solutions.Count() - 1) {
+        return;
+    }
+    ++SolutionIndex;
+    Label1->setText(RecordCaption(Solutions.Get(SolutionIndex)));
+    Label3->setText(CounterCaption());
+}

@@ -1,0 +1,73 @@
+#include "tests/form_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <ostream>
+
+void PrintTo(const TShownBox& Box, std::ostream* Out) {
+    *Out << '{' << Box.Title.toStdString() << " | " << Box.Text.toStdString() << " | icon "
+         << Box.Icon << " | buttons " << Box.Buttons.toInt() << " | format " << Box.Format << '}';
+}
+
+TFormTest::TFormTest() {
+    // The state the window shares with the search lives as long as the process; start each
+    // test as a freshly started program would.
+    Target = 0;
+    SolutionIndex = 0;
+
+    QObject::connect(&BoxCloser, &QTimer::timeout, &BoxCloser, [this] { CloseModalBox(); });
+    BoxCloser.start(10);
+    Form.show();
+    if (!QTest::qWaitForWindowExposed(&Form)) {
+        ADD_FAILURE() << "the window never showed";
+    }
+}
+
+QString TFormTest::Caption(const char* LabelName) const {
+    return Control<QLabel>(LabelName)->text();
+}
+
+void TFormTest::Type(const char* EntryName, const QString& Text) {
+    auto* Entry = Control<QLineEdit>(EntryName);
+    QTest::keyClick(Entry, Qt::Key_A, Qt::ControlModifier);
+    if (Text.isEmpty()) {
+        QTest::keyClick(Entry, Qt::Key_Backspace);
+    }
+    // Key by key with its text, since QTest's own typing knows only ASCII. A letter's key code
+    // is its capital's, as on a keyboard.
+    for (const QChar Character : Text) {
+        QTest::sendKeyEvent(QTest::Click, Entry, Qt::Key(Character.toUpper().unicode()),
+                            QString(Character), Qt::NoModifier);
+    }
+}
+
+void TFormTest::TypeAll(const std::array<const char*, 7>& Texts) {
+    for (std::size_t Index = 0; Index < EntryNames.size(); ++Index) {
+        Type(EntryNames[Index], QString::fromUtf8(Texts[Index]));
+    }
+}
+
+void TFormTest::Click(const char* ButtonName) {
+    QTest::mouseClick(Control<QAbstractButton>(ButtonName), Qt::LeftButton);
+}
+
+void TFormTest::CloseModalBox() {
+    QWidget* Modal = QApplication::activeModalWidget();
+    auto* Box = qobject_cast<QMessageBox*>(Modal);
+    if (Box == nullptr) {
+        if (Modal != nullptr) {
+            Modal->close();
+        }
+        return;
+    }
+    ShownBoxes.push_back(
+        {Box->windowTitle(), Box->text(), Box->icon(), Box->standardButtons(), Box->textFormat()});
+    if (QAbstractButton* Ok = Box->button(QMessageBox::Ok)) {
+        Ok->click();
+    } else {
+        Box->done(0);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "mainform/mainform.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// What a modal box showed before the fixture closed it.
+struct TShownBox {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon;
+    QMessageBox::StandardButtons Buttons;
+    Qt::TextFormat Format;
+
+    bool operator==(const TShownBox&) const = default;
+};
+
+void PrintTo(const TShownBox& Box, std::ostream* Out);
+
+// The seven entries, in the order the user fills them.
+inline constexpr std::array<const char*, 7> EntryNames{"Edit1", "Edit2", "Edit3", "Edit4",
+                                                       "Edit5", "Edit6", "Edit7"};
+
+// A window as the program opens it, in a process that has calculated nothing yet, driven as a
+// user would. Every modal box it raises is recorded and closed, so no test waits for a person.
+class TFormTest : public testing::Test {
+protected:
+    TFormTest();
+
+    template <typename TControl = QWidget> TControl* Control(const char* Name) const {
+        auto* Found = Form.findChild<TControl*>(QString::fromLatin1(Name));
+        if (Found == nullptr) {
+            throw std::logic_error(std::string("the window has no such control: ") + Name);
+        }
+        return Found;
+    }
+    QString Caption(const char* LabelName) const;
+
+    // Replaces the entry's text the way a user does: select all, then type.
+    void Type(const char* EntryName, const QString& Text);
+    void TypeAll(const std::array<const char*, 7>& Texts);
+    void Click(const char* ButtonName);
+
+    TForm1 Form;
+    std::vector<TShownBox> ShownBoxes;
+
+private:
+    void CloseModalBox();
+
+    QTimer BoxCloser;
+};
