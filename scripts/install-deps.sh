@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++
     libgtest-dev libbenchmark-dev
+    clang libclang-rt-dev # the sanitized build and its fuzzers
 )
 
 missing=()
