@@ -46,25 +46,21 @@ bool TakeChar(std::string_view& Text, char Expected) {
 
 // Reads "left operator right = result" and the carriage return that ends the line.
 std::optional<TStep> TakeStep(std::string_view& Text) {
-    TStep Step{};
-    std::optional<std::int64_t> Left = TakeNumber(Text);
+    const std::optional<std::int64_t> Left = TakeNumber(Text);
     if (!Left || Text.empty() || std::string_view("+*-/").find(Text.front()) == Text.npos) {
         return std::nullopt;
     }
-    Step.Operator = Text.front();
+    const char Operator = Text.front();
     Text.remove_prefix(1);
-    std::optional<std::int64_t> Right = TakeNumber(Text);
+    const std::optional<std::int64_t> Right = TakeNumber(Text);
     if (!Right || !TakeChar(Text, '=')) {
         return std::nullopt;
     }
-    std::optional<std::int64_t> Result = TakeNumber(Text);
+    const std::optional<std::int64_t> Result = TakeNumber(Text);
     if (!Result || !TakeChar(Text, '\r')) {
         return std::nullopt;
     }
-    Step.Left = *Left;
-    Step.Right = *Right;
-    Step.Result = *Result;
-    return Step;
+    return TStep{*Left, Operator, *Right, *Result};
 }
 
 bool InIntegerRange(std::int64_t Value) {
@@ -100,16 +96,16 @@ bool Consume(std::vector<std::int64_t>& Available, std::int64_t Number) {
 
 std::optional<std::string> RecordFault(const TSlots& Slots, Integer Target,
                                        std::string_view Record) {
+    if (Record.empty()) {
+        return "empty record";
+    }
     // An empty slot holds no number; neither does a step that yields 0, since its slot empties.
     std::vector<std::int64_t> Available;
     std::copy_if(Slots.begin(), Slots.end(), std::back_inserter(Available),
                  [](Integer Number) { return Number != 0; });
-    if (Record.empty()) {
-        return "empty record";
-    }
     for (int Line = 1; !Record.empty(); ++Line) {
         const std::string Where = "step " + std::to_string(Line) + ": ";
-        std::optional<TStep> Step = TakeStep(Record);
+        const std::optional<TStep> Step = TakeStep(Record);
         if (!Step) {
             return Where + "not a step line";
         }

@@ -30,9 +30,11 @@ bool AllDigitsOf(std::string_view Digits, int Base) {
 // The value of Digits in Form, or nothing when it is outside Integer's range.
 std::optional<Integer> FormValue(std::string_view Digits, const TNumberForm& Form) {
     std::uint64_t Magnitude = 0;
-    auto [Stop, Error] =
-        std::from_chars(Digits.data(), Digits.data() + Digits.size(), Magnitude, Form.Base);
-    const std::int64_t Limit = std::int64_t{std::numeric_limits<Integer>::max()} + Form.Negative;
+    const std::errc Error =
+        std::from_chars(Digits.data(), Digits.data() + Digits.size(), Magnitude, Form.Base).ec;
+    // The smallest Integer has no positive counterpart.
+    const std::int64_t Limit =
+        std::int64_t{std::numeric_limits<Integer>::max()} + (Form.Negative ? 1 : 0);
     if (Error != std::errc() || Magnitude > static_cast<std::uint64_t>(Limit)) {
         return std::nullopt;
     }
