@@ -9,6 +9,7 @@ packages=(
     cmake ninja-build g++
     libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core
+    clang libclang-rt-dev # the sanitized build and its fuzzers
 )
 
 missing=()

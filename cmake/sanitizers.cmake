@@ -1,0 +1,27 @@
+# Run-time checking of our own code: memory errors and undefined behaviour stop the program at
+# the first fault (no recovery), so a test or a fuzz input cannot pass after one.
+add_library(ardoisine_sanitizers INTERFACE)
+
+if(ARDOISINE_SANITIZE)
+    set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all)
+    # -O1 runs the instrumented search three to four times faster than -O0; the frame pointers
+    # keep the fault reports' stack traces whole.
+    target_compile_options(ardoisine_sanitizers INTERFACE ${sanitize_flags}
+        -O1 -fno-omit-frame-pointer)
+    target_link_options(ardoisine_sanitizers INTERFACE ${sanitize_flags})
+    # Bounds checks inside the standard containers, where ASan cannot see an overrun that stays
+    # within one object (a std::array in a struct, a string_view's front() when empty).
+    target_compile_definitions(ardoisine_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
+endif()
+
+if(ARDOISINE_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT ARDOISINE_SANITIZE)
+        message(FATAL_ERROR "The fuzzers need clang and ARDOISINE_SANITIZE=ON")
+    endif()
+    # Coverage feedback from all our code; only the fuzz targets link libFuzzer's main.
+    target_compile_options(ardoisine_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
+# Every target of ours links the warnings privately, so the sanitizers travel with them: a
+# sanitized build instruments all of our code and tests, and leaves system libraries as built.
+target_link_libraries(ardoisine_warnings INTERFACE ardoisine_sanitizers)
