@@ -1,5 +1,6 @@
 #include "mainform/mainform.h"
 
+#include "mainform/entryvalidator.h"
 #include "mainform/handlerguard.h"
 #include "runtime/conversions.h"
 #include "search/slots.h"
@@ -36,6 +37,11 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     setupUi(this);
     // The caption's font comes from the form's style sheet, so its size is known only now.
     Label2->adjustSize();
+
+    const auto* WholeCharacters = new TEntryValidator(this);
+    for (QLineEdit* Entry : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
+        Entry->setValidator(WholeCharacters);
+    }
 
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
     connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn1Click));

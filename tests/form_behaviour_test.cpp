@@ -87,11 +87,7 @@ TEST_F(TFormTest, RefusedEntryShowsTheErrorBoxAndLeavesTheLastCalculationAsItWas
         Type(Case.Entry, QString::fromUtf8(Case.Text));
         Click("Button1");
 
-        const TShownBox Expected{"Ardoisine",
-                                 QString::fromUtf8("'%1' n'est pas une valeur entière correcte.")
-                                     .arg(QString::fromUtf8(Case.Text)),
-                                 QMessageBox::Critical, QMessageBox::Ok, Qt::PlainText};
-        EXPECT_EQ(ShownBoxes, std::vector<TShownBox>{Expected});
+        EXPECT_EQ(ShownBoxes, std::vector{RefusalBox(QString::fromUtf8(Case.Text))});
         EXPECT_EQ(Caption("Label1"), "1+3=4\n4+2=6\n");
         EXPECT_EQ(Caption("Label3"), "3/6");
         EXPECT_EQ(Target, 6);

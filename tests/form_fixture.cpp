@@ -2,14 +2,39 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <ostream>
 
 void PrintTo(const TShownBox& Box, std::ostream* Out) {
-    *Out << '{' << Box.Title.toStdString() << " | " << Box.Text.toStdString() << " | icon "
-         << Box.Icon << " | buttons " << Box.Buttons.toInt() << " | format " << Box.Format << '}';
+    *Out << '{';
+    PrintTo(Box.Title, Out);
+    *Out << " | ";
+    PrintTo(Box.Text, Out);
+    *Out << " | icon " << Box.Icon << " | buttons " << Box.Buttons.toInt() << " | format "
+         << Box.Format << '}';
+}
+
+void PrintTo(const QString& Text, std::ostream* Out) {
+    *Out << '"';
+    for (const QChar Unit : Text) {
+        if (Unit.unicode() >= 0x20 && Unit.unicode() < 0x7F) {
+            *Out << static_cast<char>(Unit.unicode());
+        } else {
+            *Out << QStringLiteral("\\u%1")
+                        .arg(Unit.unicode(), 4, 16, QLatin1Char('0'))
+                        .toStdString();
+        }
+    }
+    *Out << '"';
+}
+
+TShownBox RefusalBox(const QString& Text) {
+    return {QStringLiteral("Ardoisine"),
+            QString::fromUtf8("'%1' n'est pas une valeur entière correcte.").arg(Text),
+            QMessageBox::Critical, QMessageBox::Ok, Qt::PlainText};
 }
 
 TFormTest::TFormTest() {
@@ -36,11 +61,12 @@ void TFormTest::Type(const char* EntryName, const QString& Text) {
     if (Text.isEmpty()) {
         QTest::keyClick(Entry, Qt::Key_Backspace);
     }
-    // Key by key with its text, since QTest's own typing knows only ASCII. A letter's key code
-    // is its capital's, as on a keyboard.
-    for (const QChar Character : Text) {
-        QTest::sendKeyEvent(QTest::Click, Entry, Qt::Key(Character.toUpper().unicode()),
-                            QString(Character), Qt::NoModifier);
+    // Key by key with its text, since QTest's own typing knows only ASCII; a key gives a whole
+    // character, both halves of a surrogate pair at once. A letter's key code is its capital's,
+    // as on a keyboard.
+    for (const char32_t Character : Text.toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, Entry, Qt::Key(QChar::toUpper(Character)),
+                            QString::fromUcs4(&Character, 1), Qt::NoModifier);
     }
 }
 
@@ -48,6 +74,11 @@ void TFormTest::TypeAll(const std::array<const char*, 7>& Texts) {
     for (std::size_t Index = 0; Index < EntryNames.size(); ++Index) {
         Type(EntryNames[Index], QString::fromUtf8(Texts[Index]));
     }
+}
+
+void TFormTest::Paste(const char* EntryName, const QString& Text, const QKeySequence& Keys) {
+    QGuiApplication::clipboard()->setText(Text);
+    QTest::keySequence(Control(EntryName), Keys);
 }
 
 void TFormTest::Click(const char* ButtonName) {

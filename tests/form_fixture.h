@@ -2,6 +2,7 @@
 
 #include "mainform/mainform.h"
 
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -23,6 +24,12 @@ struct TShownBox {
 };
 
 void PrintTo(const TShownBox& Box, std::ostream* Out);
+// Quoted, each UTF-16 unit beyond printable ASCII written as \uXXXX, so that a failure shows
+// exactly what a text holds.
+void PrintTo(const QString& Text, std::ostream* Out);
+
+// The error box of an entry whose Text is not a correct integer.
+TShownBox RefusalBox(const QString& Text);
 
 // The seven entries, in the order the user fills them.
 inline constexpr std::array<const char*, 7> EntryNames{"Edit1", "Edit2", "Edit3", "Edit4",
@@ -46,6 +53,8 @@ protected:
     // Replaces the entry's text the way a user does: select all, then type.
     void Type(const char* EntryName, const QString& Text);
     void TypeAll(const std::array<const char*, 7>& Texts);
+    // Puts Text on the clipboard, then presses Keys in the entry, where its cursor is.
+    void Paste(const char* EntryName, const QString& Text, const QKeySequence& Keys);
     void Click(const char* ButtonName);
 
     TForm1 Form;

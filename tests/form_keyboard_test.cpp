@@ -8,10 +8,19 @@
 namespace {
 
 TEST_F(TFormTest, EveryEntryStartsAtZeroAndRefusesAFourthCharacter) {
+    // What is typed, then what the entry keeps: three UTF-16 units, and no half of a character
+    // whose surrogate pair no longer fits.
+    const struct {
+        const char* Typed;
+        const char* Kept;
+    } Cases[] = {{"1234", "123"}, {"12😀", "12"}, {"😀😀", "😀"}};
     for (const char* Name : EntryNames) {
         EXPECT_EQ(Control<QLineEdit>(Name)->text(), "0") << Name;
-        Type(Name, "1234");
-        EXPECT_EQ(Control<QLineEdit>(Name)->text(), "123") << Name;
+        for (const auto& Case : Cases) {
+            Type(Name, QString::fromUtf8(Case.Typed));
+            EXPECT_EQ(Control<QLineEdit>(Name)->text(), QString::fromUtf8(Case.Kept))
+                << Name << " after typing " << Case.Typed;
+        }
     }
 }
 
