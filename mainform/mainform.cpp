@@ -72,9 +72,7 @@ void TForm1::Button1Click() {
         Solve(Slots, Target, Solutions);
     }
     SolutionIndex = 0;
-    Label1->setText(Solutions.Count() > 0 ? RecordCaption(Solutions.Get(0))
-                                          : QString::fromUtf8("Pas de bon compte !"));
-    Label3->setText(CounterCaption());
+    ShowSolution();
 }
 
 void TForm1::BitBtn1Click() {
@@ -82,8 +80,7 @@ void TForm1::BitBtn1Click() {
         return;
     }
     --SolutionIndex;
-    Label1->setText(RecordCaption(Solutions.Get(SolutionIndex)));
-    Label3->setText(CounterCaption());
+    ShowSolution();
 }
 
 void TForm1::BitBtn2Click() {
@@ -91,6 +88,11 @@ void TForm1::BitBtn2Click() {
         return;
     }
     ++SolutionIndex;
-    Label1->setText(RecordCaption(Solutions.Get(SolutionIndex)));
+    ShowSolution();
+}
+
+void TForm1::ShowSolution() {
+    Label1->setText(Solutions.Count() > 0 ? RecordCaption(Solutions.Get(SolutionIndex))
+                                          : QString::fromUtf8("Pas de bon compte !"));
     Label3->setText(CounterCaption());
 }

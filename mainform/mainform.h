@@ -26,4 +26,7 @@ private:
     void BitBtn1Click();
     void BitBtn2Click();
     void FormCreate();
+
+    // Shows the record at SolutionIndex, or that there is none, and the counter.
+    void ShowSolution();
 };
