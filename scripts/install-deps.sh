@@ -10,6 +10,9 @@ packages=(
     libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core
 )
+# Installing as a desktop program: rsvg-convert draws the icon's sizes, the validators check the
+# desktop files and `file` the icons' pixel sizes.
+packages+=(librsvg2-bin desktop-file-utils appstream file)
 
 missing=()
 for package in "${packages[@]}"; do
