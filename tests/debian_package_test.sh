@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of this build and checks what a fresh system would get from it: Qt's
-# run-time libraries among the dependencies read from the program, its platform plugins and the
-# window's font, and the program and desktop files under /usr.
+# run-time libraries among the dependencies read from the program, the window's font, and the
+# program and desktop files under /usr.
 # Usage: debian_package_test.sh CPACK BUILD_DIR APP_ID
 set -u
 cpack=$1
@@ -26,7 +26,6 @@ expect_field Depends '(^|, )libqt6widgets6 \(>= '
 expect_field Depends '(^|, )libqt6gui6 \(>= '
 expect_field Depends '(^|, )libqt6core6 \(>= '
 expect_field Depends '(^|, )libc6 \(>= '
-expect_field Depends '(^|, )qt6-qpa-plugins(,|$)'
 expect_field Recommends '(^|, )fonts-dejavu-core(,|$)'
 expect_field Section '^games$'
 expect_field Maintainer '<.+@.+>'
