@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Ardoisine"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("ardoisine"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ARDOISINE_APP_ID));
     WatchForMissingDisplay();
     QApplication Application(argc, argv);
     DisplayOpened();

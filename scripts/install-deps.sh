@@ -11,6 +11,10 @@ packages=(
     qt6-base-dev fonts-dejavu-core
     clang libclang-rt-dev # the sanitized build and its fuzzers
 )
+# Installing as a desktop program: rsvg-convert draws the icon's sizes, the validators check the
+# desktop files and `file` the icons' pixel sizes; dpkg-shlibdeps (dpkg-dev) reads the package's
+# dependencies off the program, which it finds with `file`.
+packages+=(librsvg2-bin desktop-file-utils appstream dpkg-dev file)
 
 missing=()
 for package in "${packages[@]}"; do
