@@ -1,82 +1,113 @@
 #include "search/solve.h"
 
+#include "search/liveness.h"
+#include "search/state_table.h"
 #include "search/steps.h"
 
+#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <utility>
+#include <vector>
+
+// The records below a state depend only on that state, not on the path that led to it, yet the
+// search meets the same states again and again. So the search is done in two passes. The first
+// visits each state that has records once, and keeps, in order, the steps from it that hit the
+// target or lead to another such state: a graph with no dead ends. The second walks that graph
+// depth first and writes out every path, which is every record, in the order of discovery.
 
 namespace {
 
-// What every level of one search shares.
-struct TSearch {
-    Integer Target;
-    TStringList& Solutions;
+// A step from one state: its text, and the state it leads to unless it hits the target.
+struct TLink {
+    std::uint32_t TextStart;
+    std::uint32_t TextLength;
+    std::int32_t Next;
+};
+constexpr std::int32_t Hit = -1;
+
+// The steps from one state, a run of Links.
+struct TNode {
+    std::uint32_t FirstLink;
+    std::uint32_t LinkCount;
 };
 
-void SolveLevel(const TSearch& Search, const TSlots& A, const std::string& History);
+// The text of a whole chain: at most five steps, each at most two signed ten-digit numbers, an
+// operator, "=", a third such number and a carriage return.
+using TChain = std::array<char, 5 * (3 * 11 + 3)>;
 
-// Tries the step A[I] Operator A[J] whose exact value is Exact, with B the next state (slot J
-// already emptied). Returns true on a hit, which ends the caller's whole level, not just this
-// pair of slots.
-bool TryStep(const TSearch& Search, TSlots& B, int I, Integer Left, char Operator, Integer Right,
-             std::int64_t Exact, const std::string& History) {
-    std::optional<Integer> Result = StepResult(Exact);
-    if (!Result) {
-        return false;
-    }
-    std::string Line = History + StepLine(Left, Operator, Right, *Result);
-    if (*Result == Search.Target) {
-        Search.Solutions.Add(std::move(Line));
-        return true;
-    }
-    B[I] = *Result;
-    SolveLevel(Search, B, Line);
-    return false;
-}
+// At most 15 unordered pairs of slots with two steps each, and 30 ordered pairs with two each.
+constexpr std::size_t MostSteps = 15 * 2 + 30 * 2;
 
-void SolveLevel(const TSearch& Search, const TSlots& A, const std::string& History) {
-    for (int I = 0; I < 6; ++I) {
-        if (A[I] == 0) {
-            continue;
+class TChainGraph {
+public:
+    explicit TChainGraph(Integer Target) : Target(Target), Liveness(Target) {}
+
+    void Solve(const TSlots& Slots, TStringList& Solutions) {
+        const TState Start = Packed(Slots);
+        if (!Liveness.HasRecords(Start)) {
+            return;
         }
-        const std::int64_t X = A[I];
+        TChain Chain;
+        WriteRecords(NodeOf(Start), Chain, 0, Solutions);
+    }
 
-        // Addition and multiplication commute: each unordered pair once, lower slot first.
-        for (int J = I + 1; J < 6; ++J) {
-            if (A[J] == 0) {
-                continue;
-            }
-            TSlots B = A;
-            B[J] = 0;
-            if (TryStep(Search, B, I, A[I], '+', A[J], X + A[J], History) ||
-                TryStep(Search, B, I, A[I], '*', A[J], X * A[J], History)) {
-                return;
-            }
+private:
+    // The node of a state that has records, made on the first visit.
+    std::int32_t NodeOf(const TState& State) {
+        if (const std::int32_t* Known = NodeIndex.Find(State.Numbers)) {
+            return *Known;
         }
+        std::array<TLink, MostSteps> Found;
+        std::size_t Count = 0;
+        ForEachStep(State, [&](const TStep& Step) {
+            const bool IsHit = Step.Result == Target;
+            const TState Next = After(State, Step);
+            if (!IsHit && !Liveness.HasRecords(Next)) {
+                return false;
+            }
+            const auto TextStart = static_cast<std::uint32_t>(Texts.size());
+            AppendStepLine(Texts, Step);
+            const auto TextLength = static_cast<std::uint32_t>(Texts.size()) - TextStart;
+            Found[Count++] = TLink{TextStart, TextLength, IsHit ? Hit : NodeOf(Next)};
+            // A hit ends this whole state, not just this pair of slots.
+            return IsHit;
+        });
+        const auto Node = static_cast<std::int32_t>(Nodes.size());
+        Nodes.push_back(
+            TNode{static_cast<std::uint32_t>(Links.size()), static_cast<std::uint32_t>(Count)});
+        Links.insert(Links.end(), Found.begin(), Found.begin() + Count);
+        NodeIndex.Insert(State.Numbers, Node);
+        return Node;
+    }
 
-        // Subtraction and division: every ordered pair, A[I] always the left operand. Equal
-        // numbers are never subtracted, and only exact quotients count. The remainder is taken
-        // in 64 bits, where the smallest Integer divided by -1 is defined.
-        for (int J = 0; J < 6; ++J) {
-            if (J == I || A[J] == 0) {
-                continue;
-            }
-            TSlots B = A;
-            B[J] = 0;
-            if (A[J] < A[I] && TryStep(Search, B, I, A[I], '-', A[J], X - A[J], History)) {
-                return;
-            }
-            if (X % A[J] == 0 && TryStep(Search, B, I, A[I], '/', A[J], X / A[J], History)) {
-                return;
+    // The first Length characters of Chain are the text of the steps that led to Node.
+    void WriteRecords(std::int32_t Node, TChain& Chain, std::size_t Length,
+                      TStringList& Solutions) const {
+        const TNode& From = Nodes[static_cast<std::size_t>(Node)];
+        for (std::uint32_t Index = From.FirstLink; Index < From.FirstLink + From.LinkCount;
+             ++Index) {
+            const TLink& Link = Links[Index];
+            Texts.copy(Chain.data() + Length, Link.TextLength, Link.TextStart);
+            const std::size_t Extended = Length + Link.TextLength;
+            if (Link.Next == Hit) {
+                Solutions.Add(std::string(Chain.data(), Extended));
+            } else {
+                WriteRecords(Link.Next, Chain, Extended, Solutions);
             }
         }
     }
-}
+
+    Integer Target;
+    TLiveness Liveness;
+    TStateTable<std::int32_t> NodeIndex;
+    std::vector<TNode> Nodes;
+    std::vector<TLink> Links;
+    // The text of every step of the graph, end to end.
+    std::string Texts;
+};
 
 } // namespace
 
 void Solve(const TSlots& Slots, Integer Target, TStringList& Solutions) {
-    SolveLevel(TSearch{Target, Solutions}, Slots, std::string());
+    TChainGraph(Target).Solve(Slots, Solutions);
 }

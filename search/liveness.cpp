@@ -1,0 +1,108 @@
+#include "search/liveness.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+std::int64_t Magnitude(Integer Value) {
+    return Value < 0 ? -std::int64_t{Value} : Value;
+}
+
+// Whether Target is out of reach of every chain over the numbers by size alone. No step yields
+// a magnitude above the product of its operands' magnitudes, each taken as at least 2 (a sum
+// at most doubles the larger one), so no chain goes beyond the product of them all.
+bool Beyond(const TState& State, Integer Target) {
+    const std::int64_t Goal = Magnitude(Target);
+    std::int64_t Reach = 1;
+    // Reach stays below 2^31 until the last product, which therefore fits in 64 bits.
+    for (int Index = 0; Index < State.Count && Reach < Goal; ++Index) {
+        Reach *= std::max<std::int64_t>(Magnitude(State.Numbers[Index]), 2);
+    }
+    return Reach < Goal;
+}
+
+// Whether some chain over three numbers yields Target: a step on two of them does, or its
+// result, unless 0 (which empties its slot), does with the third.
+bool ThreeYield(Integer A, Integer B, Integer C, Integer Target) {
+    auto FirstTwoThenThird = [Target](Integer X, Integer Y, Integer Z) {
+        return ForEachResult(
+            X, Y, [&](Integer Result) { return Result != 0 && AnyStepYields(Result, Z, Target); });
+    };
+    return AnyStepYields(A, B, Target) || AnyStepYields(A, C, Target) ||
+           AnyStepYields(B, C, Target) || FirstTwoThenThird(A, B, C) ||
+           FirstTwoThenThird(A, C, B) || FirstTwoThenThird(B, C, A);
+}
+
+// Puts the numbers in ascending order, by insertion: there are at most six.
+void Sort(TState& State) {
+    TSlots& Numbers = State.Numbers;
+    for (int Index = 1; Index < State.Count; ++Index) {
+        const Integer Value = Numbers[Index];
+        int Place = Index;
+        for (; Place > 0 && Numbers[Place - 1] > Value; --Place) {
+            Numbers[Place] = Numbers[Place - 1];
+        }
+        Numbers[Place] = Value;
+    }
+}
+
+// The state without the numbers at positions P and Q.
+TState Without(const TState& State, int P, int Q) {
+    TState Rest;
+    for (int Index = 0; Index < State.Count; ++Index) {
+        if (Index != P && Index != Q) {
+            Rest.Numbers[Rest.Count++] = State.Numbers[Index];
+        }
+    }
+    return Rest;
+}
+
+} // namespace
+
+// A state has records below it exactly when some step from it hits the target or leads to a
+// state that has some: a hit ends the search of a state only after recording itself.
+bool TLiveness::HasRecords(TState State) {
+    const TSlots& Numbers = State.Numbers;
+    if (State.Count < 2) {
+        return false;
+    }
+    if (State.Count == 2) {
+        return AnyStepYields(Numbers[0], Numbers[1], Target);
+    }
+    if (Beyond(State, Target)) {
+        return false;
+    }
+    // Three numbers are settled sooner by trying them than by looking them up.
+    if (State.Count == 3) {
+        return ThreeYield(Numbers[0], Numbers[1], Numbers[2], Target);
+    }
+    Sort(State);
+    if (const bool* Answer = Known.Find(Numbers)) {
+        return *Answer;
+    }
+    bool Answer = false;
+    for (int P = 0; P < State.Count && !Answer; ++P) {
+        for (int Q = P + 1; Q < State.Count && !Answer; ++Q) {
+            // Equal numbers lead to equal states: each pair of values once.
+            if ((P > 0 && Numbers[P] == Numbers[P - 1]) ||
+                (Q > P + 1 && Numbers[Q] == Numbers[Q - 1])) {
+                continue;
+            }
+            const TState Rest = Without(State, P, Q);
+            Answer = ForEachResult(Numbers[P], Numbers[Q], [&](Integer Result) {
+                if (Result == Target) {
+                    return true;
+                }
+                TState Next = Rest;
+                // A result of 0 empties its slot.
+                if (Result != 0) {
+                    Next.Numbers[Next.Count++] = Result;
+                }
+                return HasRecords(Next);
+            });
+        }
+    }
+    Known.Insert(Numbers, Answer);
+    return Answer;
+}
