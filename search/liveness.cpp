@@ -22,21 +22,43 @@ bool Beyond(const TState& State, Integer Target) {
     return Reach < Goal;
 }
 
-// Whether some chain over three numbers yields Target: a step on two of them does, or its
-// result, unless 0 (which empties its slot), does with the third.
-bool ThreeYield(Integer A, Integer B, Integer C, Integer Target) {
+bool AnyPairYields(const TState& State, Integer Target) {
+    const TSlots& Numbers = State.Numbers;
+    for (int P = 0; P < State.Count; ++P) {
+        for (int Q = P + 1; Q < State.Count; ++Q) {
+            if (AnyStepYields(Numbers[P], Numbers[Q], Target)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether a chain over all three numbers yields Target: a step on two of them, unless its
+// result is 0 (which empties its slot), then a step of that result with the third.
+bool ChainOfThreeYields(Integer A, Integer B, Integer C, Integer Target) {
     auto FirstTwoThenThird = [Target](Integer X, Integer Y, Integer Z) {
         return ForEachResult(
             X, Y, [&](Integer Result) { return Result != 0 && AnyStepYields(Result, Z, Target); });
     };
-    return AnyStepYields(A, B, Target) || AnyStepYields(A, C, Target) ||
-           AnyStepYields(B, C, Target) || FirstTwoThenThird(A, B, C) ||
-           FirstTwoThenThird(A, C, B) || FirstTwoThenThird(B, C, A);
+    return FirstTwoThenThird(A, B, C) || FirstTwoThenThird(A, C, B) || FirstTwoThenThird(B, C, A);
 }
 
-// Puts the numbers in ascending order, by insertion: there are at most six.
+// Puts the numbers in ascending order. Most states sorted hold three numbers, which three
+// compare-and-swaps put in order without a branch; the others are sorted by insertion.
 void Sort(TState& State) {
     TSlots& Numbers = State.Numbers;
+    auto Order = [&Numbers](int Low, int High) {
+        const Integer Smaller = std::min(Numbers[Low], Numbers[High]);
+        Numbers[High] = std::max(Numbers[Low], Numbers[High]);
+        Numbers[Low] = Smaller;
+    };
+    if (State.Count == 3) {
+        Order(0, 1);
+        Order(1, 2);
+        Order(0, 1);
+        return;
+    }
     for (int Index = 1; Index < State.Count; ++Index) {
         const Integer Value = Numbers[Index];
         int Place = Index;
@@ -60,37 +82,42 @@ TState Without(const TState& State, int P, int Q) {
 
 } // namespace
 
-// A state has records below it exactly when some step from it hits the target or leads to a
-// state that has some: a hit ends the search of a state only after recording itself.
 bool TLiveness::HasRecords(TState State) {
-    const TSlots& Numbers = State.Numbers;
     if (State.Count < 2) {
         return false;
     }
     if (State.Count == 2) {
-        return AnyStepYields(Numbers[0], Numbers[1], Target);
+        return AnyStepYields(State.Numbers[0], State.Numbers[1], Target);
     }
     if (Beyond(State, Target)) {
         return false;
     }
-    // Three numbers are settled sooner by trying them than by looking them up.
-    if (State.Count == 3) {
-        return ThreeYield(Numbers[0], Numbers[1], Numbers[2], Target);
-    }
     Sort(State);
-    if (const bool* Answer = Known.Find(Numbers)) {
+    if (const bool* Answer = Known.Find(State.Numbers)) {
         return *Answer;
     }
-    bool Answer = false;
-    for (int P = 0; P < State.Count && !Answer; ++P) {
-        for (int Q = P + 1; Q < State.Count && !Answer; ++Q) {
+    const TSlots& Numbers = State.Numbers;
+    const bool Answer = State.Count == 3
+                            ? (AnyPairYields(State, Target) ||
+                               ChainOfThreeYields(Numbers[0], Numbers[1], Numbers[2], Target))
+                            : SomeStepHitsOrLeadsToRecords(State);
+    Known.Insert(Numbers, Answer);
+    return Answer;
+}
+
+// A state has records below it exactly when some step from it hits the target or leads to a
+// state that has some: a hit ends the search of a state only after recording itself.
+bool TLiveness::SomeStepHitsOrLeadsToRecords(const TState& Sorted) {
+    const TSlots& Numbers = Sorted.Numbers;
+    for (int P = 0; P < Sorted.Count; ++P) {
+        for (int Q = P + 1; Q < Sorted.Count; ++Q) {
             // Equal numbers lead to equal states: each pair of values once.
             if ((P > 0 && Numbers[P] == Numbers[P - 1]) ||
                 (Q > P + 1 && Numbers[Q] == Numbers[Q - 1])) {
                 continue;
             }
-            const TState Rest = Without(State, P, Q);
-            Answer = ForEachResult(Numbers[P], Numbers[Q], [&](Integer Result) {
+            const TState Rest = Without(Sorted, P, Q);
+            const bool Found = ForEachResult(Numbers[P], Numbers[Q], [&](Integer Result) {
                 if (Result == Target) {
                     return true;
                 }
@@ -101,8 +128,10 @@ bool TLiveness::HasRecords(TState State) {
                 }
                 return HasRecords(Next);
             });
+            if (Found) {
+                return true;
+            }
         }
     }
-    Known.Insert(Numbers, Answer);
-    return Answer;
+    return false;
 }

@@ -13,6 +13,9 @@ public:
     bool HasRecords(TState State);
 
 private:
+    // Sorted holds four numbers or more, in ascending order.
+    bool SomeStepHitsOrLeadsToRecords(const TState& Sorted);
+
     Integer Target;
     // Keyed by the numbers sorted: whether a record exists does not depend on the order of
     // the numbers, so one answer serves every arrangement.

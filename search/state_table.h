@@ -2,8 +2,10 @@
 
 #include "search/slots.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // What one search has learnt about the states it met, keyed by the six slot values. Open
@@ -37,29 +39,29 @@ private:
         bool Used = false;
     };
 
-    static std::size_t Hash(const TSlots& Key) {
-        std::uint64_t Mixed = 0;
-        for (Integer Value : Key) {
-            Mixed = (Mixed ^ static_cast<std::uint32_t>(Value)) * 0x9E3779B97F4A7C15U;
-        }
-        // The table takes the low bits, so every bit of every value must reach them.
-        Mixed = (Mixed ^ (Mixed >> 30)) * 0xBF58476D1CE4E5B9U;
-        Mixed = (Mixed ^ (Mixed >> 27)) * 0x94D049BB133111EBU;
-        return static_cast<std::size_t>(Mixed ^ (Mixed >> 31));
+    // The six numbers read as three 64-bit words, which hash and compare in three steps.
+    using TWords = std::array<std::uint64_t, 3>;
+    static TWords Words(const TSlots& Key) {
+        TWords Result;
+        std::memcpy(Result.data(), Key.data(), sizeof Result);
+        return Result;
     }
 
-    // Spelt out, as the library's comparison calls memcmp for six numbers.
+    static std::size_t Hash(const TSlots& Key) {
+        const TWords Word = Words(Key);
+        std::uint64_t Mixed = Word[0] * 0x9E3779B97F4A7C15U ^ Word[1] * 0xC2B2AE3D27D4EB4FU ^
+                              Word[2] * 0x165667B19E3779F9U;
+        // The table takes the low bits, so the high ones must reach them too.
+        Mixed = (Mixed ^ (Mixed >> 32)) * 0xD6E8FEB86659FD93U;
+        return static_cast<std::size_t>(Mixed ^ (Mixed >> 32));
+    }
+
     static bool Equal(const TSlots& Left, const TSlots& Right) {
-        Integer Differences = 0;
-        for (std::size_t Index = 0; Index < Left.size(); ++Index) {
-            Differences |= Left[Index] ^ Right[Index];
-        }
-        return Differences == 0;
+        return Words(Left) == Words(Right);
     }
 
     // Where Key is stored, or the free entry where it would go.
     std::size_t PlaceOf(const TSlots& Key) const {
-        const std::size_t Mask = Entries.size() - 1;
         std::size_t Place = Hash(Key) & Mask;
         while (Entries[Place].Used && !Equal(Entries[Place].Key, Key)) {
             Place = (Place + 1) & Mask;
@@ -70,6 +72,7 @@ private:
     void Grow() {
         std::vector<TEntry> Old(Entries.empty() ? 64 : 2 * Entries.size());
         Old.swap(Entries);
+        Mask = Entries.size() - 1;
         for (const TEntry& Entry : Old) {
             if (Entry.Used) {
                 Entries[PlaceOf(Entry.Key)] = Entry;
@@ -78,5 +81,7 @@ private:
     }
 
     std::vector<TEntry> Entries;
+    // The size of Entries, a power of two, less one: the hash bits that pick an entry.
+    std::size_t Mask = 0;
     std::size_t Count = 0;
 };
