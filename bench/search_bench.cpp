@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <ostream>
 #include <string>
@@ -102,6 +103,12 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Freed memory stays with the process between searches. Otherwise the allocator hands the
+    // records' memory back to the system after each search and the next one pays again for
+    // fresh pages: a cost of the machine rather than of either search, which on some virtual
+    // machines outweighs a whole fast search.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     for (const TCase& Case : Cases) {
         benchmark::RegisterBenchmark((std::string(Case.Name) + "/fast").c_str(), BM_Search, Solve,
                                      Case)
