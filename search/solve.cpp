@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,19 +38,21 @@ struct TNode {
 using TChain = std::array<char, 5 * (3 * 11 + 3)>;
 
 // At most 15 unordered pairs of slots with two steps each, and 30 ordered pairs with two each.
-constexpr std::size_t MostSteps = 15 * 2 + 30 * 2;
+using TFoundLinks = std::array<TLink, 15 * 2 + 30 * 2>;
 
 class TChainGraph {
 public:
     explicit TChainGraph(Integer Target) : Target(Target), Liveness(Target) {}
 
-    void Solve(const TSlots& Slots, TStringList& Solutions) {
-        const TState Start = Packed(Slots);
-        if (!Liveness.HasRecords(Start)) {
-            return;
-        }
+    // Start holds two numbers or more. No other state holds as many, so it is never met again:
+    // its links are written out straight away and it is not remembered, nor checked for
+    // records first, since finding its links tells as much. A puzzle settled by its first step
+    // thus costs no table and no allocation beyond its one record.
+    void Solve(const TState& Start, TStringList& Solutions) {
+        TFoundLinks Found;
+        const std::size_t Count = FindLinks(Start, Found);
         TChain Chain;
-        WriteRecords(NodeOf(Start), Chain, 0, Solutions);
+        WriteRecords(std::span<const TLink>(Found.data(), Count), Chain, 0, Solutions);
     }
 
 private:
@@ -57,7 +61,19 @@ private:
         if (const std::int32_t* Known = NodeIndex.Find(State.Numbers)) {
             return *Known;
         }
-        std::array<TLink, MostSteps> Found;
+        TFoundLinks Found;
+        const std::size_t Count = FindLinks(State, Found);
+        const auto Node = static_cast<std::int32_t>(Nodes.size());
+        Nodes.push_back(
+            TNode{static_cast<std::uint32_t>(Links.size()), static_cast<std::uint32_t>(Count)});
+        Links.insert(Links.end(), Found.begin(), Found.begin() + Count);
+        NodeIndex.Insert(State.Numbers, Node);
+        return Node;
+    }
+
+    // Puts in Found, in order, the steps from State that hit the target or lead to a state
+    // with records, up to the first hit, and returns how many there are.
+    std::size_t FindLinks(const TState& State, TFoundLinks& Found) {
         std::size_t Count = 0;
         ForEachStep(State, [&](const TStep& Step) {
             const bool IsHit = Step.Result == Target;
@@ -72,27 +88,21 @@ private:
             // A hit ends this whole state, not just this pair of slots.
             return IsHit;
         });
-        const auto Node = static_cast<std::int32_t>(Nodes.size());
-        Nodes.push_back(
-            TNode{static_cast<std::uint32_t>(Links.size()), static_cast<std::uint32_t>(Count)});
-        Links.insert(Links.end(), Found.begin(), Found.begin() + Count);
-        NodeIndex.Insert(State.Numbers, Node);
-        return Node;
+        return Count;
     }
 
-    // The first Length characters of Chain are the text of the steps that led to Node.
-    void WriteRecords(std::int32_t Node, TChain& Chain, std::size_t Length,
+    // The first Length characters of Chain are the text of the steps that led to From.
+    void WriteRecords(std::span<const TLink> From, TChain& Chain, std::size_t Length,
                       TStringList& Solutions) const {
-        const TNode& From = Nodes[static_cast<std::size_t>(Node)];
-        for (std::uint32_t Index = From.FirstLink; Index < From.FirstLink + From.LinkCount;
-             ++Index) {
-            const TLink& Link = Links[Index];
-            Texts.copy(Chain.data() + Length, Link.TextLength, Link.TextStart);
+        for (const TLink& Link : From) {
+            std::memcpy(Chain.data() + Length, Texts.data() + Link.TextStart, Link.TextLength);
             const std::size_t Extended = Length + Link.TextLength;
             if (Link.Next == Hit) {
                 Solutions.Add(std::string(Chain.data(), Extended));
             } else {
-                WriteRecords(Link.Next, Chain, Extended, Solutions);
+                const TNode& Node = Nodes[static_cast<std::size_t>(Link.Next)];
+                WriteRecords(std::span<const TLink>(Links).subspan(Node.FirstLink, Node.LinkCount),
+                             Chain, Extended, Solutions);
             }
         }
     }
@@ -109,5 +119,9 @@ private:
 } // namespace
 
 void Solve(const TSlots& Slots, Integer Target, TStringList& Solutions) {
-    TChainGraph(Target).Solve(Slots, Solutions);
+    const TState Start = Packed(Slots);
+    // With fewer than two numbers there is no step to take.
+    if (Start.Count >= 2) {
+        TChainGraph(Target).Solve(Start, Solutions);
+    }
 }
