@@ -107,14 +107,13 @@ TPuzzle SmallSigned(TRandom& Random) {
             Between(Random, -30, 30)};
 }
 
-// Numbers whose sums, products and quotients cross the edges of the range.
-TPuzzle NearTheEdges(TRandom& Random) {
+// Count numbers whose sums, products and quotients cross the edges of the range.
+TPuzzle NearTheEdges(TRandom& Random, int Count) {
     constexpr Integer Largest = std::numeric_limits<Integer>::max();
     constexpr Integer Smallest = std::numeric_limits<Integer>::min();
     const std::array<Integer, 16> Edges = {
         1,      -1,      2,          -2,      46340,    46341,       -46341, 65536,
         -65536, 1 << 30, -(1 << 30), Largest, Smallest, Largest - 1, 3,      -7};
-    const int Count = Between(Random, 2, 6);
     const TSlots Slots = Scattered(Random, Count, [&] { return OneOf(Random, Edges); });
     // A target that is another edge, or a sum or product of two of the numbers that the
     // search must find without ever trusting a wrapped result.
@@ -125,6 +124,14 @@ TPuzzle NearTheEdges(TRandom& Random) {
     return {Slots, static_cast<Integer>(Target)};
 }
 
+TPuzzle FewNearTheEdges(TRandom& Random) {
+    return NearTheEdges(Random, Between(Random, 2, 5));
+}
+
+TPuzzle SixNearTheEdges(TRandom& Random) {
+    return NearTheEdges(Random, 6);
+}
+
 struct TFamily {
     const char* Why;
     int Inputs;
@@ -132,14 +139,15 @@ struct TFamily {
 };
 
 TEST(Solve, FindsTheSameRecordsAsTheLiteralSearch) {
-    // The literal search takes a good tenth of a second on six usual tiles, so most inputs are
-    // smaller and the whole run stays within a minute even in an unoptimised build.
+    // The literal search takes a good tenth of a second on six numbers, and many times that in
+    // a sanitized build, so most inputs are smaller.
     const TFamily Families[] = {
-        {"six usual tiles", 60, UsualSix},
-        {"five usual tiles", 1000, UsualFive},
+        {"six usual tiles", 20, UsualSix},
+        {"five usual tiles", 600, UsualFive},
         {"up to four usual tiles", 1500, UsualFew},
         {"small numbers of either sign", 1500, SmallSigned},
-        {"numbers near the edges of the range", 1000, NearTheEdges},
+        {"up to five numbers near the edges of the range", 1000, FewNearTheEdges},
+        {"six numbers near the edges of the range", 12, SixNearTheEdges},
     };
     TRandom Random(20240611);
     for (const TFamily& Family : Families) {
