@@ -80,6 +80,18 @@ TState Without(const TState& State, int P, int Q) {
     return Rest;
 }
 
+// The answer stored under Key, or else the one Work gives, which is then stored. Work may
+// store other answers meanwhile.
+template <typename TTable, typename TWork>
+bool Remembered(TTable& Table, const typename TTable::TKey& Key, TWork Work) {
+    if (const bool* Answer = Table.Find(Key)) {
+        return *Answer;
+    }
+    const bool Answer = Work();
+    Table.Insert(Key, Answer);
+    return Answer;
+}
+
 } // namespace
 
 bool TLiveness::HasRecords(TState State) {
@@ -93,16 +105,14 @@ bool TLiveness::HasRecords(TState State) {
         return false;
     }
     Sort(State);
-    if (const bool* Answer = Known.Find(State.Numbers)) {
-        return *Answer;
-    }
     const TSlots& Numbers = State.Numbers;
-    const bool Answer = State.Count == 3
-                            ? (AnyPairYields(State, Target) ||
-                               ChainOfThreeYields(Numbers[0], Numbers[1], Numbers[2], Target))
-                            : SomeStepHitsOrLeadsToRecords(State);
-    Known.Insert(Numbers, Answer);
-    return Answer;
+    if (State.Count == 3) {
+        return Remembered(KnownThrees, {Numbers[0], Numbers[1], Numbers[2]}, [&] {
+            return AnyPairYields(State, Target) ||
+                   ChainOfThreeYields(Numbers[0], Numbers[1], Numbers[2], Target);
+        });
+    }
+    return Remembered(Known, Numbers, [&] { return SomeStepHitsOrLeadsToRecords(State); });
 }
 
 // A state has records below it exactly when some step from it hits the target or leads to a

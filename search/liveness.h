@@ -18,6 +18,8 @@ private:
 
     Integer Target;
     // Keyed by the numbers sorted: whether a record exists does not depend on the order of
-    // the numbers, so one answer serves every arrangement.
-    TStateTable<bool> Known;
+    // the numbers, so one answer serves every arrangement. Most states remembered hold three
+    // numbers, which get a table of their own with entries half the size.
+    TStateTable<3, bool> KnownThrees;
+    TStateTable<6, bool> Known;
 };

@@ -33,9 +33,8 @@ struct TNode {
     std::uint32_t LinkCount;
 };
 
-// The text of a whole chain: at most five steps, each at most two signed ten-digit numbers, an
-// operator, "=", a third such number and a carriage return.
-using TChain = std::array<char, 5 * (3 * 11 + 3)>;
+// The text of a whole chain, which has at most five steps.
+using TChain = std::array<char, 5 * LongestStepLine>;
 
 // At most 15 unordered pairs of slots with two steps each, and 30 ordered pairs with two each.
 using TFoundLinks = std::array<TLink, 15 * 2 + 30 * 2>;
@@ -51,6 +50,7 @@ public:
     void Solve(const TState& Start, TStringList& Solutions) {
         TFoundLinks Found;
         const std::size_t Count = FindLinks(Start, Found);
+        Texts.append(LongestStepLine, ' ');
         TChain Chain;
         WriteRecords(std::span<const TLink>(Found.data(), Count), Chain, 0, Solutions);
     }
@@ -95,7 +95,9 @@ private:
     void WriteRecords(std::span<const TLink> From, TChain& Chain, std::size_t Length,
                       TStringList& Solutions) const {
         for (const TLink& Link : From) {
-            std::memcpy(Chain.data() + Length, Texts.data() + Link.TextStart, Link.TextLength);
+            // Copied as if it were the longest step, a fixed size that compiles to a few moves
+            // instead of a call: Chain has room for it and Texts ends with as much slack.
+            std::memcpy(Chain.data() + Length, Texts.data() + Link.TextStart, LongestStepLine);
             const std::size_t Extended = Length + Link.TextLength;
             if (Link.Next == Hit) {
                 Solutions.Add(std::string(Chain.data(), Extended));
@@ -109,7 +111,7 @@ private:
 
     Integer Target;
     TLiveness Liveness;
-    TStateTable<std::int32_t> NodeIndex;
+    TStateTable<6, std::int32_t> NodeIndex;
     std::vector<TNode> Nodes;
     std::vector<TLink> Links;
     // The text of every step of the graph, end to end.

@@ -35,10 +35,10 @@ TState After(const TState& State, const TStep& Step) {
 }
 
 void AppendStepLine(std::string& Text, const TStep& Step) {
-    // An Integer takes at most eleven characters: a sign and ten digits.
-    constexpr int Widest = 11;
-    std::array<char, 3 * Widest + 3> Line;
-    auto Write = [](char* At, Integer Value) { return std::to_chars(At, At + Widest, Value).ptr; };
+    std::array<char, LongestStepLine> Line;
+    auto Write = [](char* At, Integer Value) {
+        return std::to_chars(At, At + WidestNumber, Value).ptr;
+    };
     char* End = Write(Line.data(), Step.Left);
     *End++ = Step.Operator;
     End = Write(End, Step.Right);

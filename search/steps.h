@@ -31,6 +31,11 @@ struct TStep {
 // The state a step leaves. A result of 0 empties its slot too, so that number drops out.
 TState After(const TState& State, const TStep& Step);
 
+// The most characters an Integer takes: a sign and ten digits.
+constexpr int WidestNumber = 11;
+// The longest step line: three such numbers, the operator, "=" and the carriage return.
+constexpr std::size_t LongestStepLine = 3 * WidestNumber + 3;
+
 // Appends the step as the user reads it: "12/-3=-4" followed by a carriage return.
 void AppendStepLine(std::string& Text, const TStep& Step);
 
