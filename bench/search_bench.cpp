@@ -20,13 +20,15 @@ struct TCase {
     Integer Target;
 };
 
-// The headline puzzles first, then inputs picked to find any search that loses to the literal
+// The headline puzzles first, and one with over ninety thousand records, where writing them
+// out outweighs searching; then inputs picked to find any search that loses to the literal
 // one: nothing to find, numbers near the edge of the range, and the small puzzles where a
 // search's own set-up cost would show.
 const TCase Cases[] = {
     {"OneToSixTo21", {1, 2, 3, 4, 5, 6}, 21},
     {"BigFourTo952", {100, 75, 50, 25, 6, 3}, 952},
     {"AllOnesTo6", {1, 1, 1, 1, 1, 1}, 6},
+    {"AllTwosTo5", {2, 2, 2, 2, 2, 2}, 5},
     {"OneToSixTo999", {1, 2, 3, 4, 5, 6}, 999},
     {"NearTheEdge", {46341, -46341, 65536, -2147483647, 999, 7}, 5},
     {"ZerosAndNegatives", {-5, 0, 5, -3, 3, 0}, 1},
