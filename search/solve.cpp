@@ -26,6 +26,8 @@ struct TLink {
     std::int32_t Next;
 };
 constexpr std::int32_t Hit = -1;
+// What NodeOf answers for a state without records.
+constexpr std::int32_t NoRecords = -2;
 
 // The steps from one state, a run of Links.
 struct TNode {
@@ -56,17 +58,25 @@ public:
     }
 
 private:
-    // The node of a state that has records, made on the first visit.
+    // The node of a state, made on the first visit, or NoRecords. Whether a state has records
+    // is asked once per arrangement of its numbers; two numbers are answered sooner than looked
+    // up, so only those with records are remembered.
     std::int32_t NodeOf(const TState& State) {
+        if (State.Count <= 2 && !Liveness.HasRecords(State)) {
+            return NoRecords;
+        }
         if (const std::int32_t* Known = NodeIndex.Find(State.Numbers)) {
             return *Known;
         }
-        TFoundLinks Found;
-        const std::size_t Count = FindLinks(State, Found);
-        const auto Node = static_cast<std::int32_t>(Nodes.size());
-        Nodes.push_back(
-            TNode{static_cast<std::uint32_t>(Links.size()), static_cast<std::uint32_t>(Count)});
-        Links.insert(Links.end(), Found.begin(), Found.begin() + Count);
+        std::int32_t Node = NoRecords;
+        if (Liveness.HasRecords(State)) {
+            TFoundLinks Found;
+            const std::size_t Count = FindLinks(State, Found);
+            Node = static_cast<std::int32_t>(Nodes.size());
+            Nodes.push_back(
+                TNode{static_cast<std::uint32_t>(Links.size()), static_cast<std::uint32_t>(Count)});
+            Links.insert(Links.end(), Found.begin(), Found.begin() + Count);
+        }
         NodeIndex.Insert(State.Numbers, Node);
         return Node;
     }
@@ -76,17 +86,16 @@ private:
     std::size_t FindLinks(const TState& State, TFoundLinks& Found) {
         std::size_t Count = 0;
         ForEachStep(State, [&](const TStep& Step) {
-            const bool IsHit = Step.Result == Target;
-            const TState Next = After(State, Step);
-            if (!IsHit && !Liveness.HasRecords(Next)) {
+            const std::int32_t Next = Step.Result == Target ? Hit : NodeOf(After(State, Step));
+            if (Next == NoRecords) {
                 return false;
             }
             const auto TextStart = static_cast<std::uint32_t>(Texts.size());
             AppendStepLine(Texts, Step);
             const auto TextLength = static_cast<std::uint32_t>(Texts.size()) - TextStart;
-            Found[Count++] = TLink{TextStart, TextLength, IsHit ? Hit : NodeOf(Next)};
+            Found[Count++] = TLink{TextStart, TextLength, Next};
             // A hit ends this whole state, not just this pair of slots.
-            return IsHit;
+            return Next == Hit;
         });
         return Count;
     }
