@@ -8,6 +8,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,7 +75,7 @@ public:
             if (Fast == Timings.end() || Literal == Timings.end()) {
                 continue;
             }
-            PrintRow("%-20s %12.1f %12.1f %9.1f %8.0f\n", Case.Name, Fast->second.Microseconds,
+            PrintRow("%-20s %12.2f %12.2f %9.1f %8.0f\n", Case.Name, Fast->second.Microseconds,
                      Literal->second.Microseconds,
                      Literal->second.Microseconds / Fast->second.Microseconds,
                      Fast->second.Records);
@@ -111,13 +112,13 @@ int main(int argc, char** argv) {
     // machines outweighs a whole fast search.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    const std::pair<const char*, TSolver> Searches[] = {{"fast", Solve}, {"literal", LiteralSolve}};
     for (const TCase& Case : Cases) {
-        benchmark::RegisterBenchmark((std::string(Case.Name) + "/fast").c_str(), BM_Search, Solve,
-                                     Case)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string(Case.Name) + "/literal").c_str(), BM_Search,
-                                     LiteralSolve, Case)
-            ->Unit(benchmark::kMicrosecond);
+        for (const auto& [Name, Solver] : Searches) {
+            const std::string FullName = std::string(Case.Name) + "/" + Name;
+            benchmark::RegisterBenchmark(FullName.c_str(), BM_Search, Solver, Case)
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
