@@ -1,17 +1,49 @@
 #include "search/steps.h"
 
-#include "runtime/conversions.h"
+#include <array>
+#include <charconv>
 
-#include <limits>
+namespace {
 
-std::string StepLine(Integer Left, char Operator, Integer Right, Integer Result) {
-    return IntToStr(Left) + Operator + IntToStr(Right) + '=' + IntToStr(Result) + '\r';
+void Remove(TState& State, int Position) {
+    for (int Index = Position; Index + 1 < State.Count; ++Index) {
+        State.Numbers[Index] = State.Numbers[Index + 1];
+    }
+    State.Numbers[--State.Count] = 0;
 }
 
-std::optional<Integer> StepResult(std::int64_t Exact) {
-    if (Exact < std::numeric_limits<Integer>::min() ||
-        Exact > std::numeric_limits<Integer>::max()) {
-        return std::nullopt;
+} // namespace
+
+TState Packed(const TSlots& Slots) {
+    TState State;
+    for (Integer Value : Slots) {
+        if (Value != 0) {
+            State.Numbers[State.Count++] = Value;
+        }
     }
-    return static_cast<Integer>(Exact);
+    return State;
+}
+
+TState After(const TState& State, const TStep& Step) {
+    TState Next = State;
+    Next.Numbers[Step.I] = Step.Result;
+    Remove(Next, Step.J);
+    if (Step.Result == 0) {
+        Remove(Next, Step.I < Step.J ? Step.I : Step.I - 1);
+    }
+    return Next;
+}
+
+void AppendStepLine(std::string& Text, const TStep& Step) {
+    std::array<char, LongestStepLine> Line;
+    auto Write = [](char* At, Integer Value) {
+        return std::to_chars(At, At + WidestNumber, Value).ptr;
+    };
+    char* End = Write(Line.data(), Step.Left);
+    *End++ = Step.Operator;
+    End = Write(End, Step.Right);
+    *End++ = '=';
+    End = Write(End, Step.Result);
+    *End++ = '\r';
+    Text.append(Line.data(), End);
 }

@@ -1,0 +1,147 @@
+#include "search/liveness.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+std::int64_t Magnitude(Integer Value) {
+    return Value < 0 ? -std::int64_t{Value} : Value;
+}
+
+// Whether Target is out of reach of every chain over the numbers by size alone. No step yields
+// a magnitude above the product of its operands' magnitudes, each taken as at least 2 (a sum
+// at most doubles the larger one), so no chain goes beyond the product of them all.
+bool Beyond(const TState& State, Integer Target) {
+    const std::int64_t Goal = Magnitude(Target);
+    std::int64_t Reach = 1;
+    // Reach stays below 2^31 until the last product, which therefore fits in 64 bits.
+    for (int Index = 0; Index < State.Count && Reach < Goal; ++Index) {
+        Reach *= std::max<std::int64_t>(Magnitude(State.Numbers[Index]), 2);
+    }
+    return Reach < Goal;
+}
+
+bool AnyPairYields(const TState& State, Integer Target) {
+    const TSlots& Numbers = State.Numbers;
+    for (int P = 0; P < State.Count; ++P) {
+        for (int Q = P + 1; Q < State.Count; ++Q) {
+            if (AnyStepYields(Numbers[P], Numbers[Q], Target)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether a chain over all three numbers yields Target: a step on two of them, unless its
+// result is 0 (which empties its slot), then a step of that result with the third.
+bool ChainOfThreeYields(Integer A, Integer B, Integer C, Integer Target) {
+    auto FirstTwoThenThird = [Target](Integer X, Integer Y, Integer Z) {
+        return ForEachResult(
+            X, Y, [&](Integer Result) { return Result != 0 && AnyStepYields(Result, Z, Target); });
+    };
+    return FirstTwoThenThird(A, B, C) || FirstTwoThenThird(A, C, B) || FirstTwoThenThird(B, C, A);
+}
+
+// Puts the numbers in ascending order. Most states sorted hold three numbers, which three
+// compare-and-swaps put in order without a branch; the others are sorted by insertion.
+void Sort(TState& State) {
+    TSlots& Numbers = State.Numbers;
+    auto Order = [&Numbers](int Low, int High) {
+        const Integer Smaller = std::min(Numbers[Low], Numbers[High]);
+        Numbers[High] = std::max(Numbers[Low], Numbers[High]);
+        Numbers[Low] = Smaller;
+    };
+    if (State.Count == 3) {
+        Order(0, 1);
+        Order(1, 2);
+        Order(0, 1);
+        return;
+    }
+    for (int Index = 1; Index < State.Count; ++Index) {
+        const Integer Value = Numbers[Index];
+        int Place = Index;
+        for (; Place > 0 && Numbers[Place - 1] > Value; --Place) {
+            Numbers[Place] = Numbers[Place - 1];
+        }
+        Numbers[Place] = Value;
+    }
+}
+
+// The state without the numbers at positions P and Q.
+TState Without(const TState& State, int P, int Q) {
+    TState Rest;
+    for (int Index = 0; Index < State.Count; ++Index) {
+        if (Index != P && Index != Q) {
+            Rest.Numbers[Rest.Count++] = State.Numbers[Index];
+        }
+    }
+    return Rest;
+}
+
+// The answer stored under Key, or else the one Work gives, which is then stored. Work may
+// store other answers meanwhile.
+template <typename TTable, typename TWork>
+bool Remembered(TTable& Table, const typename TTable::TKey& Key, TWork Work) {
+    if (const bool* Answer = Table.Find(Key)) {
+        return *Answer;
+    }
+    const bool Answer = Work();
+    Table.Insert(Key, Answer);
+    return Answer;
+}
+
+} // namespace
+
+bool TLiveness::HasRecords(TState State) {
+    if (State.Count < 2) {
+        return false;
+    }
+    if (State.Count == 2) {
+        return AnyStepYields(State.Numbers[0], State.Numbers[1], Target);
+    }
+    if (Beyond(State, Target)) {
+        return false;
+    }
+    Sort(State);
+    const TSlots& Numbers = State.Numbers;
+    if (State.Count == 3) {
+        return Remembered(KnownThrees, {Numbers[0], Numbers[1], Numbers[2]}, [&] {
+            return AnyPairYields(State, Target) ||
+                   ChainOfThreeYields(Numbers[0], Numbers[1], Numbers[2], Target);
+        });
+    }
+    return Remembered(Known, Numbers, [&] { return SomeStepHitsOrLeadsToRecords(State); });
+}
+
+// A state has records below it exactly when some step from it hits the target or leads to a
+// state that has some: a hit ends the search of a state only after recording itself.
+bool TLiveness::SomeStepHitsOrLeadsToRecords(const TState& Sorted) {
+    const TSlots& Numbers = Sorted.Numbers;
+    for (int P = 0; P < Sorted.Count; ++P) {
+        for (int Q = P + 1; Q < Sorted.Count; ++Q) {
+            // Equal numbers lead to equal states: each pair of values once.
+            if ((P > 0 && Numbers[P] == Numbers[P - 1]) ||
+                (Q > P + 1 && Numbers[Q] == Numbers[Q - 1])) {
+                continue;
+            }
+            const TState Rest = Without(Sorted, P, Q);
+            const bool Found = ForEachResult(Numbers[P], Numbers[Q], [&](Integer Result) {
+                if (Result == Target) {
+                    return true;
+                }
+                TState Next = Rest;
+                // A result of 0 empties its slot.
+                if (Result != 0) {
+                    Next.Numbers[Next.Count++] = Result;
+                }
+                return HasRecords(Next);
+            });
+            if (Found) {
+                return true;
+            }
+        }
+    }
+    return false;
+}

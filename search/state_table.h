@@ -1,0 +1,102 @@
+#pragma once
+
+#include "runtime/integer.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// What one search has learnt about the states it met, keyed by Size numbers. Open addressing
+// in one flat array: a search looks states up hundreds of thousands of times, and a node-based
+// map would spend most of that time allocating. Nothing is allocated until the first state is
+// stored, so a puzzle with nothing to remember costs nothing.
+template <std::size_t Size, typename TValue> class TStateTable {
+    static_assert(Size <= 6, "three words of hash multipliers");
+
+public:
+    using TKey = std::array<Integer, Size>;
+
+    const TValue* Find(const TKey& Key) const {
+        if (Entries.empty()) {
+            return nullptr;
+        }
+        const TEntry& Entry = Entries[PlaceOf(Key)];
+        return Entry.Used ? &Entry.Value : nullptr;
+    }
+
+    // Key must not be stored yet.
+    void Insert(const TKey& Key, TValue Value) {
+        // Kept at most half full, where probe runs stay short.
+        if (2 * (Count + 1) > Entries.size()) {
+            Grow();
+        }
+        Entries[PlaceOf(Key)] = TEntry{Key, Value, true};
+        ++Count;
+    }
+
+private:
+    struct TEntry {
+        TKey Key{};
+        TValue Value{};
+        bool Used = false;
+    };
+
+    // The numbers paired into 64-bit words, which hash in fewer steps. Built by shifts: copying
+    // the bytes would store three numbers and load them back as two words, which stalls.
+    using TWords = std::array<std::uint64_t, (Size + 1) / 2>;
+    static TWords Words(const TKey& Key) {
+        TWords Result{};
+        for (std::size_t Index = 0; Index < Size; ++Index) {
+            Result[Index / 2] |= std::uint64_t{static_cast<std::uint32_t>(Key[Index])}
+                                 << (32 * (Index % 2));
+        }
+        return Result;
+    }
+
+    static bool Equal(const TKey& Left, const TKey& Right) {
+        Integer Differences = 0;
+        for (std::size_t Index = 0; Index < Size; ++Index) {
+            Differences |= Left[Index] ^ Right[Index];
+        }
+        return Differences == 0;
+    }
+
+    static std::size_t Hash(const TKey& Key) {
+        constexpr std::array<std::uint64_t, 3> Multipliers = {
+            0x9E3779B97F4A7C15U, 0xC2B2AE3D27D4EB4FU, 0x165667B19E3779F9U};
+        const TWords Word = Words(Key);
+        std::uint64_t Mixed = 0;
+        for (std::size_t Index = 0; Index < Word.size(); ++Index) {
+            Mixed ^= Word[Index] * Multipliers[Index];
+        }
+        // The table takes the low bits, so the high ones must reach them too.
+        Mixed = (Mixed ^ (Mixed >> 32)) * 0xD6E8FEB86659FD93U;
+        return static_cast<std::size_t>(Mixed ^ (Mixed >> 32));
+    }
+
+    // Where Key is stored, or the free entry where it would go.
+    std::size_t PlaceOf(const TKey& Key) const {
+        std::size_t Place = Hash(Key) & Mask;
+        while (Entries[Place].Used && !Equal(Entries[Place].Key, Key)) {
+            Place = (Place + 1) & Mask;
+        }
+        return Place;
+    }
+
+    void Grow() {
+        std::vector<TEntry> Old(Entries.empty() ? 64 : 2 * Entries.size());
+        Old.swap(Entries);
+        Mask = Entries.size() - 1;
+        for (const TEntry& Entry : Old) {
+            if (Entry.Used) {
+                Entries[PlaceOf(Entry.Key)] = Entry;
+            }
+        }
+    }
+
+    std::vector<TEntry> Entries;
+    // The size of Entries, a power of two, less one: the hash bits that pick an entry.
+    std::size_t Mask = 0;
+    std::size_t Count = 0;
+};
