@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite twice: in the plain
-# build, then again with AddressSanitizer and UBSan. A failure in either stops the script there,
-# so ctest's summary of the failing run is the last thing printed.
+# Installs what is missing, builds everything and runs the whole test suite three times: in the
+# optimised build that scripts/run.sh and the benchmark use, in the plain debug build, then
+# with AddressSanitizer and UBSan. A failure stops the script there, so ctest's summary of the
+# failing run is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+cmake --workflow --preset release
 cmake --workflow --preset dev
 cmake --workflow --preset sanitize

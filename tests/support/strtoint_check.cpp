@@ -62,7 +62,11 @@ std::optional<Integer> GrammarValue(std::string_view Text) {
 } // namespace
 
 std::string ConvertErrorMessage(std::string_view Text) {
-    return "'" + std::string(Text) + "' n'est pas une valeur entière correcte";
+    // Built by appending: g++ 12 at -O3 sees a false overlap in the chain of + (-Wrestrict).
+    std::string Message = "'";
+    Message.append(Text);
+    Message.append("' n'est pas une valeur entière correcte");
+    return Message;
 }
 
 std::optional<std::string> StrToIntFault(std::string_view Text) {
