@@ -1,5 +1,6 @@
 #include "search/solve.h"
 #include "tests/reference/literal_solve.h"
+#include "tests/support/found_records.h"
 
 #include <algorithm>
 #include <array>
@@ -27,21 +28,11 @@ std::string Describe(const TPuzzle& Puzzle) {
     return Text + "-> " + std::to_string(Puzzle.Target);
 }
 
-std::vector<std::string> Records(void (*Search)(const TSlots&, Integer, TStringList&),
-                                 const TPuzzle& Puzzle) {
-    TStringList Solutions;
-    Search(Puzzle.Slots, Puzzle.Target, Solutions);
-    std::vector<std::string> Texts;
-    for (Integer Index = 0; Index < Solutions.Count(); ++Index) {
-        Texts.push_back(Solutions.Get(Index));
-    }
-    return Texts;
-}
-
 // Names the first record where the two searches part, rather than printing thousands of them.
 testing::AssertionResult SameRecords(const TPuzzle& Puzzle) {
-    const std::vector<std::string> Fast = Records(Solve, Puzzle);
-    const std::vector<std::string> Literal = Records(LiteralSolve, Puzzle);
+    const std::vector<std::string> Fast = FoundRecords(Solve, Puzzle.Slots, Puzzle.Target);
+    const std::vector<std::string> Literal =
+        FoundRecords(LiteralSolve, Puzzle.Slots, Puzzle.Target);
     if (Fast == Literal) {
         return testing::AssertionSuccess();
     }

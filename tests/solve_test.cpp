@@ -1,4 +1,5 @@
 #include "search/solve.h"
+#include "tests/support/found_records.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -20,13 +21,7 @@ std::string RecordText(const TRecord& Steps) {
 }
 
 std::vector<std::string> Records(const TSlots& Slots, Integer Target) {
-    TStringList Solutions;
-    Solve(Slots, Target, Solutions);
-    std::vector<std::string> Texts;
-    for (Integer Index = 0; Index < Solutions.Count(); ++Index) {
-        Texts.push_back(Solutions.Get(Index));
-    }
-    return Texts;
+    return FoundRecords(Solve, Slots, Target);
 }
 
 std::vector<std::string> RecordTexts(std::initializer_list<TRecord> Expected) {

@@ -1,6 +1,7 @@
 #include "search/solve.h"
 #include "tests/fuzz/fault.h"
 #include "tests/reference/literal_solve.h"
+#include "tests/support/found_records.h"
 #include "tests/support/record_check.h"
 
 #include <algorithm>
@@ -8,22 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-
-namespace {
-
-bool SameRecords(const TStringList& Left, const TStringList& Right) {
-    if (Left.Count() != Right.Count()) {
-        return false;
-    }
-    for (Integer Index = 0; Index < Left.Count(); ++Index) {
-        if (Left.Get(Index) != Right.Get(Index)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 // The bytes are six slots and a target, 32-bit values in the machine's byte order; those the
 // input is too short for are 0. Every record the search appends over all six slots must be
@@ -44,11 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
 
     Slots.back() = 0;
-    TStringList Fast;
-    TStringList Literal;
-    Solve(Slots, Target, Fast);
-    LiteralSolve(Slots, Target, Literal);
-    if (!SameRecords(Fast, Literal)) {
+    if (FoundRecords(Solve, Slots, Target) != FoundRecords(LiteralSolve, Slots, Target)) {
         StopOnFault("the records differ from the literal search's over the first five slots");
     }
     return 0;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "runtime/integer.h"
+#include "runtime/stringlist.h"
+#include "search/slots.h"
+
+#include <string>
+#include <vector>
+
+// A search with Solve's signature: the product's, or the literal one it is held to.
+using TSearchFunction = void (*)(const TSlots&, Integer, TStringList&);
+
+// The records Search finds over Slots for Target, from an empty list, in the order found.
+std::vector<std::string> FoundRecords(TSearchFunction Search, const TSlots& Slots, Integer Target);
