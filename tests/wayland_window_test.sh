@@ -3,6 +3,7 @@
 # "Ardoisine" that gets a drawn buffer. Runs it on a headless weston of the test's own, with its
 # own runtime folder and socket, and reads the program's side of the protocol, which the Wayland
 # library logs under WAYLAND_DEBUG. Usage: wayland_window_test.sh WESTON PROGRAM
+# shellcheck disable=SC2317 # the trap and within_30s call the functions below
 set -u
 weston=$1
 program=$2
@@ -22,16 +23,20 @@ export XDG_RUNTIME_DIR=$runtime
     --log="$runtime/weston.log" &
 pids+=($!)
 
-# Polls for up to 30 seconds (a sanitized program starts slowly) until the check succeeds.
+# Polls for up to 30 seconds (a sanitized program starts slowly) until the check succeeds, or
+# until the process it waits for has ended.
 within_30s() {
+    local waited_for=$1
+    shift
     for _ in $(seq 150); do
         "$@" && return 0
+        kill -0 "$waited_for" 2>/dev/null || return 1
         sleep 0.2
     done
     return 1
 }
 
-if ! within_30s test -S "$runtime/ardoisine-test"; then
+if ! within_30s "${pids[0]}" test -S "$runtime/ardoisine-test"; then
     echo "weston opened no socket:"
     cat "$runtime/weston.log"
     exit 1
@@ -60,7 +65,7 @@ shown_with_title() {
     [ -n "$commit" ]
 }
 
-if within_30s shown_with_title; then
+if within_30s "${pids[1]}" shown_with_title; then
     echo "The program's requests:"
     grep -m 1 -- "-> xdg_toplevel@$toplevel\.set_title(" "$log"
     grep -m 1 -- "-> wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@$buffer," "$log"
@@ -68,6 +73,7 @@ if within_30s shown_with_title; then
     echo "$commit"
     exit 0
 fi
-echo "No top-level titled Ardoisine with a drawn buffer within 30 s. The program's log ends:"
+kill -0 "${pids[1]}" 2>/dev/null || echo "The program ended."
+echo "No top-level titled Ardoisine got a drawn buffer. The program's log ends:"
 grep -v -E 'wl_(pointer|keyboard)' "$log" | tail -n 40
 exit 1
