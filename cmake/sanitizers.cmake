@@ -1,13 +1,14 @@
 # Run-time checking of our own code: memory errors and undefined behaviour stop the program at
-# the first fault (no recovery), so a test or a fuzz input cannot pass after one.
+# the first fault (no recovery), so a test or a fuzz input cannot pass after one. Every target of
+# ours links this privately, so a sanitized build instruments all of our code and tests, and
+# leaves system libraries as built. The level it runs at is set in optimisation.cmake.
 add_library(ardoisine_sanitizers INTERFACE)
 
 if(ARDOISINE_SANITIZE)
     set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all)
-    # -O1 runs the instrumented search three to four times faster than -O0; the frame pointers
-    # keep the fault reports' stack traces whole.
+    # The frame pointers keep the fault reports' stack traces whole, even optimised.
     target_compile_options(ardoisine_sanitizers INTERFACE ${sanitize_flags}
-        -O1 -fno-omit-frame-pointer)
+        -fno-omit-frame-pointer)
     target_link_options(ardoisine_sanitizers INTERFACE ${sanitize_flags})
     # Bounds checks inside the standard containers, where ASan cannot see an overrun that stays
     # within one object (a std::array in a struct, a string_view's front() when empty).
@@ -21,7 +22,3 @@ if(ARDOISINE_BUILD_FUZZERS)
     # Coverage feedback from all our code; only the fuzz targets link libFuzzer's main.
     target_compile_options(ardoisine_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
 endif()
-
-# Every target of ours links the warnings privately, so the sanitizers travel with them: a
-# sanitized build instruments all of our code and tests, and leaves system libraries as built.
-target_link_libraries(ardoisine_warnings INTERFACE ardoisine_sanitizers)

@@ -13,8 +13,11 @@ packages=(
 )
 # Installing as a desktop program: rsvg-convert draws the icon's sizes, the validators check the
 # desktop files and `file` the icons' pixel sizes; dpkg-shlibdeps (dpkg-dev) reads the package's
-# dependencies off the program, which it finds with `file`.
-packages+=(librsvg2-bin desktop-file-utils appstream dpkg-dev file)
+# dependencies off the program, which it finds with `file`, and lintian checks the package.
+packages+=(librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian)
+# The window on a Wayland desktop: Qt's Wayland platform, and weston, whose headless compositor
+# the test shows the window on.
+packages+=(qt6-wayland weston)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The installed desktop entry must lead to what was installed beside it: its Exec to a program in
-# the prefix, its Icon to a scalable drawing and to pictures whose pixel size is their folder's,
-# 48 x 48 among them. Usage: installed_entry_test.sh PREFIX APP_ID
+# The installed desktop entry must lead to what was installed beside it: its Exec to the program
+# by its full path in the prefix, whatever the desktop's PATH; its Icon to a scalable drawing and
+# to pictures whose pixel size is their folder's, 48 x 48 among them.
+# Usage: installed_entry_test.sh PREFIX PROGRAM_DIR APP_ID
 set -u
 prefix=$1
-id=$2
+program=$prefix/$2/ardoisine
+id=$3
 entry=$prefix/share/applications/$id.desktop
 icons=$prefix/share/icons/hicolor
 
@@ -16,7 +18,8 @@ fail() {
 
 value() { sed -n "s/^$1=//p" "$entry"; }
 
-[ -x "$prefix/bin/$(value Exec)" ] || fail "Exec=$(value Exec) is no program in $prefix/bin"
+[ -x "$program" ] || fail "no program $program"
+[ "$(value Exec)" = "$program" ] || fail "Exec=$(value Exec), not the installed $program"
 [ "$(value Icon)" = "$id" ] || fail "Icon=$(value Icon), not the application id $id"
 [ -f "$icons/scalable/apps/$id.svg" ] || fail "no scalable icon"
 [ -f "$icons/48x48/apps/$id.png" ] || fail "no 48 x 48 icon"

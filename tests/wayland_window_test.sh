@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# On a Wayland desktop the program must open its window natively: a top-level surface titled
+# "Ardoisine" that gets a drawn buffer. Runs it on a headless weston of the test's own, with its
+# own runtime folder and socket, and reads the program's side of the protocol, which the Wayland
+# library logs under WAYLAND_DEBUG. Usage: wayland_window_test.sh WESTON PROGRAM
+# shellcheck disable=SC2317 # the trap and within_30s call the functions below
+set -u
+weston=$1
+program=$2
+# mktemp makes the folder private to its owner, as Wayland asks of a runtime folder.
+runtime=$(mktemp -d)
+log=$runtime/protocol.log
+pids=()
+finish() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait
+    rm -rf "$runtime"
+}
+trap finish EXIT
+
+export XDG_RUNTIME_DIR=$runtime
+"$weston" --backend=headless-backend.so --socket=ardoisine-test --idle-time=0 \
+    --log="$runtime/weston.log" &
+pids+=($!)
+
+# Polls for up to 30 seconds (a sanitized program starts slowly) until the check succeeds, or
+# until the process it waits for has ended.
+within_30s() {
+    local waited_for=$1
+    shift
+    for _ in $(seq 150); do
+        "$@" && return 0
+        kill -0 "$waited_for" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    return 1
+}
+
+if ! within_30s "${pids[0]}" test -S "$runtime/ardoisine-test"; then
+    echo "weston opened no socket:"
+    cat "$runtime/weston.log"
+    exit 1
+fi
+
+env -u DISPLAY WAYLAND_DISPLAY=ardoisine-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
+    "$program" 2>"$log" &
+pids+=($!)
+
+# The program's requests, each naming the object it creates or acts on: the top-level with the
+# title, the surface behind it, and a buffer of pixels attached to that surface and committed.
+request() { sed -n "s/^\[[ 0-9.]*\]  -> $1\$/\1/p" "$log" | head -n 1; }
+shown_with_title() {
+    toplevel=$(request 'xdg_toplevel@\([0-9]*\)\.set_title("Ardoisine")')
+    [ -n "$toplevel" ] || return 1
+    role=$(request "xdg_surface@\([0-9]*\)\.get_toplevel(new id xdg_toplevel@$toplevel)")
+    surface=$(request "xdg_wm_base@[0-9]*\.get_xdg_surface(new id xdg_surface@$role, wl_surface@\([0-9]*\))")
+    buffer=$(request "wl_surface@$surface\.attach(wl_buffer@\([0-9]*\), .*")
+    [ -n "$buffer" ] || return 1
+    # A buffer of the shared-memory kind, as a widget window draws, of some width and height.
+    size=$(request "wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@$buffer, [0-9]*, \([1-9][0-9]*, [1-9][0-9]*\),.*")
+    [ -n "$size" ] || return 1
+    # Only a commit after the attach shows the buffer.
+    commit=$(sed -n "/-> wl_surface@$surface\.attach(wl_buffer@$buffer,/,\$p" "$log" |
+        grep -m 1 -- "-> wl_surface@$surface\.commit()")
+    [ -n "$commit" ]
+}
+
+if within_30s "${pids[1]}" shown_with_title; then
+    echo "The program's requests:"
+    grep -m 1 -- "-> xdg_toplevel@$toplevel\.set_title(" "$log"
+    grep -m 1 -- "-> wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@$buffer," "$log"
+    grep -m 1 -- "-> wl_surface@$surface\.attach(wl_buffer@$buffer," "$log"
+    echo "$commit"
+    exit 0
+fi
+kill -0 "${pids[1]}" 2>/dev/null || echo "The program ended."
+echo "No top-level titled Ardoisine got a drawn buffer. The program's log ends:"
+grep -v -E 'wl_(pointer|keyboard)' "$log" | tail -n 40
+exit 1
