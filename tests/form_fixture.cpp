@@ -38,8 +38,8 @@ TShownBox RefusalBox(const QString& Text) {
 }
 
 TFormTest::TFormTest() {
-    // The state the window shares with the search lives as long as the process; start each
-    // test as a freshly started program would.
+    // The window's state lives as long as the process; start each test as a freshly started
+    // program would.
     Target = 0;
     SolutionIndex = 0;
 
