@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -29,6 +30,16 @@ void PrintTo(const QString& Text, std::ostream* Out) {
         }
     }
     *Out << '"';
+}
+
+QStringList EntriesOf(const QMenu& Menu) {
+    QStringList Entries;
+    for (const QAction* Action : Menu.actions()) {
+        if (!Action->isSeparator()) {
+            Entries << Action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        }
+    }
+    return Entries;
 }
 
 TShownBox RefusalBox(const QString& Text) {
@@ -83,6 +94,18 @@ void TFormTest::Paste(const char* EntryName, const QString& Text, const QKeySequ
 
 void TFormTest::Click(const char* ButtonName) {
     QTest::mouseClick(Control<QAbstractButton>(ButtonName), Qt::LeftButton);
+}
+
+QMenu& TFormTest::OpenContextMenu(const char* Name) {
+    QWidget* Widget = Control(Name);
+    const QPoint Middle = Widget->rect().center();
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, Middle, Widget->mapToGlobal(Middle));
+    QApplication::sendEvent(Widget, &Event);
+    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (Menu == nullptr) {
+        throw std::logic_error(std::string("no context menu opened on ") + Name);
+    }
+    return *Menu;
 }
 
 void TFormTest::CloseModalBox() {
