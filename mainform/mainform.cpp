@@ -1,5 +1,6 @@
 #include "mainform/mainform.h"
 
+#include "mainform/enterpresses.h"
 #include "mainform/entryvalidator.h"
 #include "mainform/handlerguard.h"
 #include "runtime/conversions.h"
@@ -41,6 +42,14 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     const auto* WholeCharacters = new TEntryValidator(this);
     for (QLineEdit* Entry : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
         Entry->setValidator(WholeCharacters);
+    }
+    // The first entry has the focus as the window opens: typing replaces its 0, as in an entry
+    // reached with Tab.
+    Edit1->selectAll();
+
+    auto* EnterPresses = new TEnterPresses(this);
+    for (QPushButton* Button : {Button1, BitBtn1, BitBtn2}) {
+        Button->installEventFilter(EnterPresses);
     }
 
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
