@@ -3,6 +3,7 @@
 #include "mainform/enterpresses.h"
 #include "mainform/entryvalidator.h"
 #include "mainform/handlerguard.h"
+#include "mainform/labelmenu.h"
 #include "runtime/conversions.h"
 #include "search/slots.h"
 #include "search/solve.h"
@@ -51,6 +52,8 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     for (QPushButton* Button : {Button1, BitBtn1, BitBtn2}) {
         Button->installEventFilter(EnterPresses);
     }
+    // The chain on show can be selected with the mouse (the form says so) and copied.
+    Label1->installEventFilter(new TLabelMenu(this));
 
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
     connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn1Click));
@@ -103,5 +106,8 @@ void TForm1::BitBtn2Click() {
 void TForm1::ShowSolution() {
     Label1->setText(Solutions.Count() > 0 ? RecordCaption(Solutions.Get(SolutionIndex))
                                           : QString::fromUtf8("Pas de bon compte !"));
+    // The label keeps its selection when given the text it already shows: clear it, so that a
+    // selection never outlives the paging or the calculation that followed it.
+    Label1->setSelection(0, 0);
     Label3->setText(CounterCaption());
 }
