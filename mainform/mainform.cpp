@@ -77,6 +77,10 @@ void TForm1::Button1Click() {
 
     Solutions.Clear();
     Target = NewTarget;
+    // From here the last calculation's records are gone. Should this one fail midway (memory
+    // running out), its records would be incomplete: the window goes back to how it opened,
+    // rather than show them as if they were all, or a record with another calculation's counter.
+    auto ShowNothingOnFailure = qScopeGuard([this] { ShowNothing(); });
     {
         // The search does not let the window repaint: the hourglass is the only sign of work.
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -85,6 +89,7 @@ void TForm1::Button1Click() {
     }
     SolutionIndex = 0;
     ShowSolution();
+    ShowNothingOnFailure.dismiss();
 }
 
 void TForm1::BitBtn1Click() {
@@ -104,10 +109,20 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::ShowSolution() {
-    Label1->setText(Solutions.Count() > 0 ? RecordCaption(Solutions.Get(SolutionIndex))
-                                          : QString::fromUtf8("Pas de bon compte !"));
+    // Both captions are made before either is shown, so that a failure shows neither.
+    const QString Record = Solutions.Count() > 0 ? RecordCaption(Solutions.Get(SolutionIndex))
+                                                 : QString::fromUtf8("Pas de bon compte !");
+    const QString Counter = CounterCaption();
+    Label1->setText(Record);
     // The label keeps its selection when given the text it already shows: clear it, so that a
     // selection never outlives the paging or the calculation that followed it.
     Label1->setSelection(0, 0);
-    Label3->setText(CounterCaption());
+    Label3->setText(Counter);
+}
+
+void TForm1::ShowNothing() {
+    Solutions.Clear();
+    SolutionIndex = 0;
+    Label1->clear();
+    Label3->clear();
 }

@@ -30,4 +30,6 @@ private:
 
     // Shows the record at SolutionIndex, or that there is none, and the counter.
     void ShowSolution();
+    // Shows no record and no counter, as the window opens.
+    void ShowNothing();
 };

@@ -32,6 +32,13 @@ void PrintTo(const QString& Text, std::ostream* Out) {
     *Out << '"';
 }
 
+void PrintTo(const TShown& Shown, std::ostream* Out) {
+    PrintTo(Shown.Record, Out);
+    *Out << ", ";
+    PrintTo(Shown.Counter, Out);
+    *Out << ", index " << Shown.Index << " of " << Shown.Count << ", target " << Shown.Target;
+}
+
 QStringList EntriesOf(const QMenu& Menu) {
     QStringList Entries;
     for (const QAction* Action : Menu.actions()) {
@@ -64,6 +71,10 @@ TFormTest::TFormTest() {
 
 QString TFormTest::Caption(const char* LabelName) const {
     return Control<QLabel>(LabelName)->text();
+}
+
+TShown TFormTest::Shown() const {
+    return {Caption("Label1"), Caption("Label3"), SolutionIndex, Solutions.Count(), Target};
 }
 
 void TFormTest::Type(const char* EntryName, const QString& Text) {

@@ -33,6 +33,19 @@ void PrintTo(const QString& Text, std::ostream* Out);
 // The error box of an entry whose Text is not a correct integer.
 TShownBox RefusalBox(const QString& Text);
 
+// What the window shows and the state behind it.
+struct TShown {
+    QString Record;
+    QString Counter;
+    Integer Index;
+    int Count;
+    Integer Target;
+
+    bool operator==(const TShown&) const = default;
+};
+
+void PrintTo(const TShown& Shown, std::ostream* Out);
+
 // A menu's entries as they read, without their mnemonics' marks and their shortcuts.
 QStringList EntriesOf(const QMenu& Menu);
 
@@ -54,6 +67,7 @@ protected:
         return Found;
     }
     QString Caption(const char* LabelName) const;
+    TShown Shown() const;
 
     // Replaces the entry's text the way a user does: select all, then type.
     void Type(const char* EntryName, const QString& Text);
