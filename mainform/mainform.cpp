@@ -114,9 +114,6 @@ void TForm1::ShowSolution() {
                                                  : QString::fromUtf8("Pas de bon compte !");
     const QString Counter = CounterCaption();
     Label1->setText(Record);
-    // The label keeps its selection when given the text it already shows: clear it, so that a
-    // selection never outlives the paging or the calculation that followed it.
-    Label1->setSelection(0, 0);
     Label3->setText(Counter);
 }
 

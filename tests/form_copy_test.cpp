@@ -59,6 +59,8 @@ TEST_F(TCopyTest, ItsFrenchContextMenuCopiesAndSelectsAll) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), FirstChain);
 }
 
+// The label drops its selection when a click on a button takes the focus from it, so that the
+// selection never outlives the record it was made on, nor stays on a record shown again.
 TEST_F(TCopyTest, PagingOrANewCalculationClearsTheSelection) {
     for (const char* Button : {"BitBtn2", "BitBtn1", "Button1"}) {
         SelectWithTheMouseAndCopy();
