@@ -1,9 +1,11 @@
 #include "app/display.h"
 #include "app/placement.h"
+#include "app/qtfrench.h"
 #include "mainform/mainform.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Ardoisine"));
@@ -11,6 +13,8 @@ int main(int argc, char* argv[]) {
     WatchForMissingDisplay();
     QApplication Application(argc, argv);
     DisplayOpened();
+    QTranslator QtFrench;
+    InstallQtFrench(QtFrench);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ardoisine.xpm")));
 
     TForm1 Form1;

@@ -1,7 +1,9 @@
 #include "mainform/mainform.h"
 
+#include "mainform/enterpresses.h"
 #include "mainform/entryvalidator.h"
 #include "mainform/handlerguard.h"
+#include "mainform/labelmenu.h"
 #include "runtime/conversions.h"
 #include "search/slots.h"
 #include "search/solve.h"
@@ -42,6 +44,16 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     for (QLineEdit* Entry : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
         Entry->setValidator(WholeCharacters);
     }
+    // The first entry has the focus as the window opens: typing replaces its 0, as in an entry
+    // reached with Tab.
+    Edit1->selectAll();
+
+    auto* EnterPresses = new TEnterPresses(this);
+    for (QPushButton* Button : {Button1, BitBtn1, BitBtn2}) {
+        Button->installEventFilter(EnterPresses);
+    }
+    // The chain on show can be selected with the mouse (the form says so) and copied.
+    Label1->installEventFilter(new TLabelMenu(this));
 
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
     connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn1Click));
@@ -65,6 +77,10 @@ void TForm1::Button1Click() {
 
     Solutions.Clear();
     Target = NewTarget;
+    // From here the last calculation's records are gone. Should this one fail midway (memory
+    // running out), its records would be incomplete: the window goes back to how it opened,
+    // rather than show them as if they were all, or a record with another calculation's counter.
+    auto ShowNothingOnFailure = qScopeGuard([this] { ShowNothing(); });
     {
         // The search does not let the window repaint: the hourglass is the only sign of work.
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -73,6 +89,7 @@ void TForm1::Button1Click() {
     }
     SolutionIndex = 0;
     ShowSolution();
+    ShowNothingOnFailure.dismiss();
 }
 
 void TForm1::BitBtn1Click() {
@@ -92,7 +109,17 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::ShowSolution() {
-    Label1->setText(Solutions.Count() > 0 ? RecordCaption(Solutions.Get(SolutionIndex))
-                                          : QString::fromUtf8("Pas de bon compte !"));
-    Label3->setText(CounterCaption());
+    // Both captions are made before either is shown, so that a failure shows neither.
+    const QString Record = Solutions.Count() > 0 ? RecordCaption(Solutions.Get(SolutionIndex))
+                                                 : QString::fromUtf8("Pas de bon compte !");
+    const QString Counter = CounterCaption();
+    Label1->setText(Record);
+    Label3->setText(Counter);
+}
+
+void TForm1::ShowNothing() {
+    Solutions.Clear();
+    SolutionIndex = 0;
+    Label1->clear();
+    Label3->clear();
 }

@@ -6,9 +6,10 @@
 
 #include <QWidget>
 
-// What the window shares with the search, alive from the window's creation to the end of the
-// process: the number to reach, the records of the last calculation in the order they were
-// found, and the position of the record on show.
+// The window's state, alive from its creation to the end of the process: the number to reach,
+// the records of the last calculation in the order they were found, and the position of the
+// record on show. The search shares none of it: each calculation hands it the target and the list
+// to append to.
 extern Integer Target;
 extern TStringList Solutions;
 extern Integer SolutionIndex;
@@ -29,4 +30,6 @@ private:
 
     // Shows the record at SolutionIndex, or that there is none, and the counter.
     void ShowSolution();
+    // Shows no record and no counter, as the window opens.
+    void ShowNothing();
 };

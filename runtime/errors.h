@@ -4,15 +4,19 @@
 
 // The failures of the run-time layer. Each carries the message the user is shown, in French,
 // without the closing full stop that the error box adds.
-
-// A text that is not a correct integer.
-class TConvertError : public std::runtime_error {
+class TRuntimeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// A string list read outside its entries.
-class TListError : public std::runtime_error {
+// A text that is not a correct integer.
+class TConvertError : public TRuntimeError {
 public:
-    using std::runtime_error::runtime_error;
+    using TRuntimeError::TRuntimeError;
+};
+
+// A string list read outside its entries.
+class TListError : public TRuntimeError {
+public:
+    using TRuntimeError::TRuntimeError;
 };

@@ -4,11 +4,12 @@
 set -euo pipefail
 
 # qt6-base-dev brings the toolkit, its compilers and the platform plugins, the headless one
-# included; without fonts-dejavu-core every text would draw as empty boxes.
+# included; without fonts-dejavu-core every text would draw as empty boxes, and without
+# qt6-translations-l10n Qt's own texts (context menus, buttons) would be English.
 packages=(
     cmake ninja-build g++
     libgtest-dev libbenchmark-dev
-    qt6-base-dev fonts-dejavu-core
+    qt6-base-dev fonts-dejavu-core qt6-translations-l10n
     clang libclang-rt-dev # the sanitized build and its fuzzers
 )
 # Installing as a desktop program: rsvg-convert draws the icon's sizes, the validators check the

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -31,6 +32,23 @@ void PrintTo(const QString& Text, std::ostream* Out) {
     *Out << '"';
 }
 
+void PrintTo(const TShown& Shown, std::ostream* Out) {
+    PrintTo(Shown.Record, Out);
+    *Out << ", ";
+    PrintTo(Shown.Counter, Out);
+    *Out << ", index " << Shown.Index << " of " << Shown.Count << ", target " << Shown.Target;
+}
+
+QStringList EntriesOf(const QMenu& Menu) {
+    QStringList Entries;
+    for (const QAction* Action : Menu.actions()) {
+        if (!Action->isSeparator()) {
+            Entries << Action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        }
+    }
+    return Entries;
+}
+
 TShownBox RefusalBox(const QString& Text) {
     return {QStringLiteral("Ardoisine"),
             QString::fromUtf8("'%1' n'est pas une valeur entière correcte.").arg(Text),
@@ -38,8 +56,8 @@ TShownBox RefusalBox(const QString& Text) {
 }
 
 TFormTest::TFormTest() {
-    // The state the window shares with the search lives as long as the process; start each
-    // test as a freshly started program would.
+    // The window's state lives as long as the process; start each test as a freshly started
+    // program would.
     Target = 0;
     SolutionIndex = 0;
 
@@ -53,6 +71,10 @@ TFormTest::TFormTest() {
 
 QString TFormTest::Caption(const char* LabelName) const {
     return Control<QLabel>(LabelName)->text();
+}
+
+TShown TFormTest::Shown() const {
+    return {Caption("Label1"), Caption("Label3"), SolutionIndex, Solutions.Count(), Target};
 }
 
 void TFormTest::Type(const char* EntryName, const QString& Text) {
@@ -83,6 +105,18 @@ void TFormTest::Paste(const char* EntryName, const QString& Text, const QKeySequ
 
 void TFormTest::Click(const char* ButtonName) {
     QTest::mouseClick(Control<QAbstractButton>(ButtonName), Qt::LeftButton);
+}
+
+QMenu& TFormTest::OpenContextMenu(const char* Name) {
+    QWidget* Widget = Control(Name);
+    const QPoint Middle = Widget->rect().center();
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, Middle, Widget->mapToGlobal(Middle));
+    QApplication::sendEvent(Widget, &Event);
+    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (Menu == nullptr) {
+        throw std::logic_error(std::string("no context menu opened on ") + Name);
+    }
+    return *Menu;
 }
 
 void TFormTest::CloseModalBox() {

@@ -3,8 +3,10 @@
 #include "mainform/mainform.h"
 
 #include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <gtest/gtest.h>
@@ -31,6 +33,22 @@ void PrintTo(const QString& Text, std::ostream* Out);
 // The error box of an entry whose Text is not a correct integer.
 TShownBox RefusalBox(const QString& Text);
 
+// What the window shows and the state behind it.
+struct TShown {
+    QString Record;
+    QString Counter;
+    Integer Index;
+    int Count;
+    Integer Target;
+
+    bool operator==(const TShown&) const = default;
+};
+
+void PrintTo(const TShown& Shown, std::ostream* Out);
+
+// A menu's entries as they read, without their mnemonics' marks and their shortcuts.
+QStringList EntriesOf(const QMenu& Menu);
+
 // The seven entries, in the order the user fills them.
 inline constexpr std::array<const char*, 7> EntryNames{"Edit1", "Edit2", "Edit3", "Edit4",
                                                        "Edit5", "Edit6", "Edit7"};
@@ -49,6 +67,7 @@ protected:
         return Found;
     }
     QString Caption(const char* LabelName) const;
+    TShown Shown() const;
 
     // Replaces the entry's text the way a user does: select all, then type.
     void Type(const char* EntryName, const QString& Text);
@@ -56,6 +75,8 @@ protected:
     // Puts Text on the clipboard, then presses Keys in the entry, where its cursor is.
     void Paste(const char* EntryName, const QString& Text, const QKeySequence& Keys);
     void Click(const char* ButtonName);
+    // Opens the control's context menu, as a right click in its middle does.
+    QMenu& OpenContextMenu(const char* Name);
 
     TForm1 Form;
     std::vector<TShownBox> ShownBoxes;

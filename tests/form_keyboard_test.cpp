@@ -53,4 +53,41 @@ TEST_F(TFormTest, EnterInAnEntryDoesNotCalculate) {
     EXPECT_EQ(Caption("Label3"), "");
 }
 
+TEST_F(TFormTest, EnterOrReturnPressesAFocusedButtonButNotAnEntry) {
+    TypeAll({"1", "2", "3", "0", "0", "0", "6"});
+    // The control that has the focus, the key pressed, then what the counter reads.
+    const struct {
+        const char* Control;
+        Qt::Key Key;
+        const char* Counter;
+    } Presses[] = {
+        {"Edit7", Qt::Key_Return, ""},      {"Button1", Qt::Key_Return, "1/6"},
+        {"BitBtn2", Qt::Key_Return, "2/6"}, {"BitBtn2", Qt::Key_Enter, "3/6"},
+        {"Edit1", Qt::Key_Enter, "3/6"},    {"BitBtn1", Qt::Key_Enter, "2/6"},
+        {"BitBtn1", Qt::Key_Return, "1/6"}, {"BitBtn2", Qt::Key_Return, "2/6"},
+        {"Button1", Qt::Key_Enter, "1/6"},  {"Edit4", Qt::Key_Return, "1/6"},
+    };
+    QApplication::setActiveWindow(&Form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    for (std::size_t Press = 0; Press < std::size(Presses); ++Press) {
+        QWidget* Focused = Control(Presses[Press].Control);
+        Focused->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Focused, Presses[Press].Key);
+        EXPECT_EQ(Caption("Label3"), QString::fromUtf8(Presses[Press].Counter))
+            << "after press " << Press + 1 << " on " << Presses[Press].Control;
+    }
+    EXPECT_TRUE(ShownBoxes.empty());
+}
+
+TEST_F(TFormTest, TheFirstEntryOpensSelectedSoTypingReplacesIt) {
+    QApplication::setActiveWindow(&Form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    auto* Edit1 = Control<QLineEdit>("Edit1");
+    ASSERT_EQ(QApplication::focusWidget(), Edit1);
+    EXPECT_EQ(Edit1->selectedText(), "0");
+
+    QTest::keyClicks(QApplication::focusWidget(), "100");
+    EXPECT_EQ(Edit1->text(), "100");
+}
+
 } // namespace

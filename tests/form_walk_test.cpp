@@ -30,24 +30,6 @@ constexpr TEntryText RefusedTexts[] = {
 constexpr int MostNumbers = 4;
 constexpr int Steps = 300;
 
-// What the window shows and the state behind it.
-struct TShown {
-    QString Record;
-    QString Counter;
-    Integer Index;
-    int Count;
-    Integer Target;
-
-    bool operator==(const TShown&) const = default;
-};
-
-void PrintTo(const TShown& Shown, std::ostream* Out) {
-    PrintTo(Shown.Record, Out);
-    *Out << ", ";
-    PrintTo(Shown.Counter, Out);
-    *Out << ", index " << Shown.Index << " of " << Shown.Count << ", target " << Shown.Target;
-}
-
 // A user's session of random steps, the same for the same seed: typing an accepted or a
 // refused text into an entry, "Calculer", or an arrow. After each step the labels must show the
 // record on show, or say there is none, with the counter that matches.
@@ -59,9 +41,6 @@ protected:
     testing::AssertionResult LabelsMatchTheRecordOnShow() const;
 
 private:
-    TShown Shown() const {
-        return {Caption("Label1"), Caption("Label3"), SolutionIndex, Solutions.Count(), Target};
-    }
     TEntryText PickText(std::size_t Entry);
     void TypeInto(std::size_t Entry);
     void Calculate();

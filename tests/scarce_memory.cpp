@@ -1,0 +1,82 @@
+#include "tests/scarce_memory.h"
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
+namespace {
+
+// Plain values, ready before any allocation of the process: operator new runs before main.
+bool Armed = false;
+std::thread::id ProgramThread;
+long FailingAllocation = 0;
+long AllocationsCounted = 0;
+bool AllocationFailed = false;
+// Asking Qt for the cursor must not count, nor fail, whatever it might allocate.
+bool Asking = false;
+
+bool UnderTheHourglass() {
+    if (!Armed || Asking || std::this_thread::get_id() != ProgramThread) {
+        return false;
+    }
+    Asking = true;
+    const bool Busy = QGuiApplication::overrideCursor() != nullptr;
+    Asking = false;
+    return Busy;
+}
+
+void* Allocate(std::size_t Size) noexcept {
+    return std::malloc(Size == 0 ? 1 : Size);
+}
+
+} // namespace
+
+// Every allocation of the program and of Qt comes here, and every release goes back to free.
+// The forms that take an alignment keep the standard library's pairs, which match each other.
+void* operator new(std::size_t Size) {
+    if (UnderTheHourglass() && ++AllocationsCounted == FailingAllocation) {
+        AllocationFailed = true;
+        throw std::bad_alloc();
+    }
+    if (void* Block = Allocate(Size)) {
+        return Block;
+    }
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(Size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void operator delete(void* Block) noexcept {
+    std::free(Block);
+}
+void operator delete(void* Block, std::size_t) noexcept {
+    std::free(Block);
+}
+void operator delete(void* Block, const std::nothrow_t&) noexcept {
+    std::free(Block);
+}
+
+TScarceMemory::TScarceMemory(long FailAt) {
+    ProgramThread = std::this_thread::get_id();
+    FailingAllocation = FailAt;
+    AllocationsCounted = 0;
+    AllocationFailed = false;
+    Armed = true;
+}
+
+TScarceMemory::~TScarceMemory() {
+    Armed = false;
+}
+
+long TScarceMemory::Counted() const {
+    return AllocationsCounted;
+}
+
+bool TScarceMemory::Failed() const {
+    return AllocationFailed;
+}
