@@ -14,12 +14,12 @@ std::vector<std::string> FoundRecords(TSearchFunction Search, const TSlots& Slot
 
 std::optional<std::string> RecordsDifference(const std::vector<std::string>& Found,
                                              const std::vector<std::string>& Expected) {
-    if (Found == Expected) {
-        return std::nullopt;
-    }
     std::size_t Index = 0;
     while (Index < Found.size() && Index < Expected.size() && Found[Index] == Expected[Index]) {
         ++Index;
+    }
+    if (Index == Found.size() && Index == Expected.size()) {
+        return std::nullopt;
     }
     auto Shown = [Index](const std::vector<std::string>& Records) {
         return Index < Records.size() ? '"' + Readable(Records[Index]) + '"'
