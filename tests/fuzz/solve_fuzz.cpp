@@ -15,9 +15,8 @@
 // The bytes are six slots and a target, 32-bit values in the machine's byte order; those the
 // input is too short for are 0. Every record the search appends over all six slots must be
 // sound, and the records over the first few slots exactly the literal search's. Under the
-// sanitizers the literal search takes about a millisecond on four numbers, up to a fifth of a
-// second on five, and seconds on six, so it is held to fewer slots on most inputs: held to five
-// on every input, it took three quarters of the run.
+// sanitizers the literal search takes up to a fifth of a second on five numbers and seconds on
+// six: held to five slots on every input, it took three quarters of the time spent on each.
 
 namespace {
 
