@@ -67,7 +67,11 @@ std::string LinesOf(const std::vector<TStep>& Steps) {
     for (const TStep& Step : Steps) {
         AppendStepLine(Lines, Step);
     }
-    return Lines.empty() ? "none" : Readable(Lines);
+    if (Lines.empty()) {
+        return "none";
+    }
+    Lines.pop_back();
+    return Readable(Lines);
 }
 
 // What is wrong with the steps ForEachStep offers from the two numbers X and Y: a step that is
@@ -87,16 +91,17 @@ std::optional<std::string> PairStepsFault(Integer X, Integer Y) {
         }
         Offered.push_back(Step.Result);
     }
-    std::vector<Integer> Results = ResultsOf(X, Y);
+    const std::vector<Integer> Results = ResultsOf(X, Y);
+    std::vector<Integer> SortedResults = Results;
     std::sort(Offered.begin(), Offered.end());
-    std::sort(Results.begin(), Results.end());
-    if (Offered != Results) {
+    std::sort(SortedResults.begin(), SortedResults.end());
+    if (Offered != SortedResults) {
         std::string Text;
-        for (Integer Result : ResultsOf(X, Y)) {
+        for (Integer Result : Results) {
             Text += ' ' + std::to_string(Result);
         }
         return "from " + std::to_string(X) + " and " + std::to_string(Y) + ", ForEachStep offers " +
-               LinesOf(Steps) + "but ForEachResult gives" + Text;
+               LinesOf(Steps) + ", but ForEachResult gives" + Text;
     }
     return std::nullopt;
 }
