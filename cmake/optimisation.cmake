@@ -6,8 +6,9 @@
 # - ardoisine_optimisation leaves the program and its tests unoptimised for the debugger, but runs
 #   them at -O1 under the sanitizers, three to four times faster than -O0;
 # - ardoisine_optimisation_heavy is for the code that runs the literal search on thousands of
-#   puzzles (the literal search and the differential test): -O2, under the sanitizers too, so
-#   that one rule holds for that code in every such build; there it is a little faster than -O1.
+#   puzzles (the literal search, the differential test and the checks they share): -O2, under
+#   the sanitizers too, so that one rule holds for that code in every such build; there it is a
+#   little faster than -O1.
 set(own_level_configs Release,RelWithDebInfo,MinSizeRel)
 if(ARDOISINE_SANITIZE)
     set(debug_level -O1)

@@ -9,19 +9,6 @@ std::int64_t Magnitude(Integer Value) {
     return Value < 0 ? -std::int64_t{Value} : Value;
 }
 
-// Whether Target is out of reach of every chain over the numbers by size alone. No step yields
-// a magnitude above the product of its operands' magnitudes, each taken as at least 2 (a sum
-// at most doubles the larger one), so no chain goes beyond the product of them all.
-bool Beyond(const TState& State, Integer Target) {
-    const std::int64_t Goal = Magnitude(Target);
-    std::int64_t Reach = 1;
-    // Reach stays below 2^31 until the last product, which therefore fits in 64 bits.
-    for (int Index = 0; Index < State.Count && Reach < Goal; ++Index) {
-        Reach *= std::max<std::int64_t>(Magnitude(State.Numbers[Index]), 2);
-    }
-    return Reach < Goal;
-}
-
 bool AnyPairYields(const TState& State, Integer Target) {
     const TSlots& Numbers = State.Numbers;
     for (int P = 0; P < State.Count; ++P) {
@@ -93,6 +80,19 @@ bool Remembered(TTable& Table, const typename TTable::TKey& Key, TWork Work) {
 }
 
 } // namespace
+
+// No step yields a magnitude above the product of its operands' magnitudes, each taken as at
+// least 2 (a sum at most doubles the larger one), so no chain goes beyond the product of them
+// all.
+bool Beyond(const TState& State, Integer Target) {
+    const std::int64_t Goal = Magnitude(Target);
+    std::int64_t Reach = 1;
+    // Reach stays below 2^31 until the last product, which therefore fits in 64 bits.
+    for (int Index = 0; Index < State.Count && Reach < Goal; ++Index) {
+        Reach *= std::max<std::int64_t>(Magnitude(State.Numbers[Index]), 2);
+    }
+    return Reach < Goal;
+}
 
 bool TLiveness::HasRecords(TState State) {
     if (State.Count < 2) {

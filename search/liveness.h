@@ -4,6 +4,9 @@
 #include "search/state_table.h"
 #include "search/steps.h"
 
+// Whether Target is out of reach of every chain over State's numbers by size alone.
+bool Beyond(const TState& State, Integer Target);
+
 // Tells whether the search finds any record below a state, for one target. Most states have
 // none, and proving it is most of a search's work, so each answer is worked out once.
 class TLiveness {

@@ -38,8 +38,9 @@ struct TNode {
 // The text of a whole chain, which has at most five steps.
 using TChain = std::array<char, 5 * LongestStepLine>;
 
-// At most 15 unordered pairs of slots with two steps each, and 30 ordered pairs with two each.
-using TFoundLinks = std::array<TLink, 15 * 2 + 30 * 2>;
+// Room for every step ForEachStep can offer from one state.
+using TFoundLinks = std::array<TLink, UnorderedPairsOfSlots * StepsPerUnorderedPair +
+                                          OrderedPairsOfSlots * StepsPerOrderedPair>;
 
 class TChainGraph {
 public:

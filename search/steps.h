@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 // The numbers of a state in the order of their slots, empty slots left out, then zeros. The
 // search tries the numbers in slot order, so where the gaps fall changes nothing: states that
@@ -46,40 +48,110 @@ constexpr bool IsInteger(std::int64_t Exact) {
            Exact <= std::numeric_limits<Integer>::max();
 }
 
-// Whether Left - Right and Left / Right are steps at all: equal numbers are never subtracted,
-// and only exact quotients count. The remainder is taken in 64 bits, where the smallest Integer
-// divided by -1 is defined.
-constexpr bool CanSubtract(Integer Left, Integer Right) {
-    return Right < Left;
+// The four operations, each defined here once: its symbol, whether it commutes, when a step
+// may take it, and its exact result, which may lie beyond Integer's range. Operands are never
+// 0, since an empty slot holds no number.
+struct TAdd {
+    static constexpr char Symbol = '+';
+    static constexpr bool Commutes = true;
+    static constexpr bool Allows(Integer, Integer) { return true; }
+    static constexpr std::int64_t Exact(Integer Left, Integer Right) {
+        return std::int64_t{Left} + Right;
+    }
+};
+
+struct TMultiply {
+    static constexpr char Symbol = '*';
+    static constexpr bool Commutes = true;
+    static constexpr bool Allows(Integer, Integer) { return true; }
+    static constexpr std::int64_t Exact(Integer Left, Integer Right) {
+        return std::int64_t{Left} * Right;
+    }
+};
+
+// Equal numbers are never subtracted.
+struct TSubtract {
+    static constexpr char Symbol = '-';
+    static constexpr bool Commutes = false;
+    static constexpr bool Allows(Integer Left, Integer Right) { return Right < Left; }
+    static constexpr std::int64_t Exact(Integer Left, Integer Right) {
+        return std::int64_t{Left} - Right;
+    }
+};
+
+// Only exact quotients count. The remainder and the quotient are taken in 64 bits, where the
+// smallest Integer divided by -1 is defined.
+struct TDivide {
+    static constexpr char Symbol = '/';
+    static constexpr bool Commutes = false;
+    static constexpr bool Allows(Integer Left, Integer Right) {
+        // A smaller magnitude is never a multiple of a larger one, and comparing is far cheaper
+        // than dividing.
+        const std::int64_t Wide = Left;
+        return (Wide < 0 ? -Wide : Wide) >= (Right < 0 ? -std::int64_t{Right} : Right) &&
+               Wide % Right == 0;
+    }
+    static constexpr std::int64_t Exact(Integer Left, Integer Right) {
+        return std::int64_t{Left} / Right;
+    }
+};
+
+// Calls Visit with each operation, in the order the search tries them on one pair of numbers,
+// until Visit returns true; returns whether it did. Always inlined: left as a call, it would
+// reach the numbers through Visit's captures, which costs the search up to 2% more work.
+template <typename TVisit> [[gnu::always_inline]] constexpr bool ForEachOperation(TVisit&& Visit) {
+    return Visit(TAdd{}) || Visit(TMultiply{}) || Visit(TSubtract{}) || Visit(TDivide{});
 }
-constexpr bool CanDivide(Integer Left, Integer Right) {
-    // A smaller magnitude is never a multiple of a larger one, and comparing is far cheaper
-    // than dividing.
-    const std::int64_t Wide = Left;
-    return (Wide < 0 ? -Wide : Wide) >= (Right < 0 ? -std::int64_t{Right} : Right) &&
-           Wide % Right == 0;
+
+// How many operations commute, or how many do not.
+constexpr int CountOperations(bool Commuting) {
+    int Count = 0;
+    ForEachOperation([&](auto Operation) {
+        Count += decltype(Operation)::Commutes == Commuting;
+        return false;
+    });
+    return Count;
 }
+
+// A commuting operation takes each unordered pair of slots once, lower slot first; the others
+// take every ordered pair, since either number may be the left operand.
+constexpr int StepsPerUnorderedPair = CountOperations(true);
+constexpr int StepsPerOrderedPair = CountOperations(false);
+constexpr int UnorderedPairsOfSlots =
+    std::tuple_size_v<TSlots> * (std::tuple_size_v<TSlots> - 1) / 2;
+constexpr int OrderedPairsOfSlots = 2 * UnorderedPairsOfSlots;
 
 // Calls Visit with every step that can be taken from State, in the order the search takes
 // them, until Visit returns true; returns whether it did.
 template <typename TVisit> bool ForEachStep(const TState& State, TVisit&& Visit) {
     const TSlots& A = State.Numbers;
-    auto Offer = [&](int I, int J, char Operator, std::int64_t Exact) {
-        return IsInteger(Exact) &&
-               Visit(TStep{I, J, A[I], Operator, A[J], static_cast<Integer>(Exact)});
+    // Offers A[I] and A[J] to the operations that commute, or to the others, in order.
+    auto Offer = [&](int I, int J, auto Commuting) {
+        constexpr bool Commutes = decltype(Commuting)::value;
+        return ForEachOperation([&](auto Operation) {
+            using TOperation = decltype(Operation);
+            if constexpr (TOperation::Commutes != Commutes) {
+                return false;
+            } else {
+                if (!TOperation::Allows(A[I], A[J])) {
+                    return false;
+                }
+                const std::int64_t Exact = TOperation::Exact(A[I], A[J]);
+                return IsInteger(Exact) && Visit(TStep{I, J, A[I], TOperation::Symbol, A[J],
+                                                       static_cast<Integer>(Exact)});
+            }
+        });
     };
     for (int I = 0; I < State.Count; ++I) {
-        const std::int64_t X = A[I];
-        // Addition and multiplication commute: each unordered pair once, lower slot first.
+        // Each unordered pair once, lower slot first.
         for (int J = I + 1; J < State.Count; ++J) {
-            if (Offer(I, J, '+', X + A[J]) || Offer(I, J, '*', X * A[J])) {
+            if (Offer(I, J, std::true_type{})) {
                 return true;
             }
         }
-        // Subtraction and division: every ordered pair, A[I] always the left operand.
+        // Every ordered pair, A[I] always the left operand.
         for (int J = 0; J < State.Count; ++J) {
-            if (J != I && ((CanSubtract(A[I], A[J]) && Offer(I, J, '-', X - A[J])) ||
-                           (CanDivide(A[I], A[J]) && Offer(I, J, '/', X / A[J])))) {
+            if (J != I && Offer(I, J, std::false_type{})) {
                 return true;
             }
         }
@@ -93,16 +165,19 @@ template <typename TVisit> bool ForEachResult(Integer X, Integer Y, TVisit&& Vis
     auto Offer = [&](std::int64_t Exact) {
         return IsInteger(Exact) && Visit(static_cast<Integer>(Exact));
     };
-    const std::int64_t Wide = X;
-    return Offer(Wide + Y) || Offer(Wide * Y) || (CanSubtract(X, Y) && Offer(Wide - Y)) ||
-           (CanSubtract(Y, X) && Offer(Y - Wide)) || (CanDivide(X, Y) && Offer(Wide / Y)) ||
-           (CanDivide(Y, X) && Offer(Y / Wide));
+    return ForEachOperation([&](auto Operation) {
+        using TOperation = decltype(Operation);
+        return (TOperation::Allows(X, Y) && Offer(TOperation::Exact(X, Y))) ||
+               (!TOperation::Commutes && TOperation::Allows(Y, X) &&
+                Offer(TOperation::Exact(Y, X)));
+    });
 }
 
 // Whether a step combining X and Y, whichever first, yields Target: ForEachResult's question
-// about a single target, answered with no division and no branch. The comparisons are made in
-// 64 bits, where a result beyond Integer's range can never equal Target, and a quotient equals
-// Target exactly when the dividend is Target times the divisor.
+// about a single target, answered with no division and no branch, which the operations' own
+// definitions cannot give. tests/step_rules_test.cpp holds the two to the same answers. The
+// comparisons are made in 64 bits, where a result beyond Integer's range can never equal
+// Target, and a quotient equals Target exactly when the dividend is Target times the divisor.
 constexpr bool AnyStepYields(Integer X, Integer Y, Integer Target) {
     const std::int64_t Wide = X;
     const std::int64_t Difference = Wide > Y ? Wide - Y : Y - Wide;

@@ -1,13 +1,14 @@
 #include "search/solve.h"
 #include "tests/reference/literal_solve.h"
 #include "tests/support/found_records.h"
+#include "tests/support/random.h"
+#include "tests/support/record_check.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,43 +19,15 @@ struct TPuzzle {
     Integer Target;
 };
 
-using TRandom = std::mt19937;
-
-std::string Describe(const TPuzzle& Puzzle) {
-    std::string Text;
-    for (Integer Value : Puzzle.Slots) {
-        Text += std::to_string(Value) + ' ';
-    }
-    return Text + "-> " + std::to_string(Puzzle.Target);
-}
-
 // Names the first record where the two searches part, rather than printing thousands of them.
 testing::AssertionResult SameRecords(const TPuzzle& Puzzle) {
-    const std::vector<std::string> Fast = FoundRecords(Solve, Puzzle.Slots, Puzzle.Target);
-    const std::vector<std::string> Literal =
-        FoundRecords(LiteralSolve, Puzzle.Slots, Puzzle.Target);
-    if (Fast == Literal) {
-        return testing::AssertionSuccess();
+    if (std::optional<std::string> Difference =
+            RecordsDifference(FoundRecords(Solve, Puzzle.Slots, Puzzle.Target),
+                              FoundRecords(LiteralSolve, Puzzle.Slots, Puzzle.Target))) {
+        return testing::AssertionFailure()
+               << PuzzleText(Puzzle.Slots, Puzzle.Target) << ": " << *Difference;
     }
-    std::size_t Index = 0;
-    while (Index < Fast.size() && Index < Literal.size() && Fast[Index] == Literal[Index]) {
-        ++Index;
-    }
-    auto Shown = [Index](const std::vector<std::string>& Texts) {
-        return Index < Texts.size() ? "\"" + Texts[Index] + "\"" : std::string("nothing");
-    };
-    return testing::AssertionFailure()
-           << Describe(Puzzle) << ": " << Fast.size() << " records instead of " << Literal.size()
-           << "; record " << Index << " is " << Shown(Fast) << " instead of " << Shown(Literal)
-           << " (steps end with \\r)";
-}
-
-Integer Between(TRandom& Random, Integer Low, Integer High) {
-    return std::uniform_int_distribution<Integer>(Low, High)(Random);
-}
-
-template <typename TValues> Integer OneOf(TRandom& Random, const TValues& Values) {
-    return Values[static_cast<std::size_t>(Between(Random, 0, Integer(Values.size()) - 1))];
+    return testing::AssertionSuccess();
 }
 
 // Count numbers drawn by Draw, in random slots; the other slots are empty.
@@ -63,7 +36,7 @@ template <typename TDraw> TSlots Scattered(TRandom& Random, int Count, TDraw Dra
     for (int Index = 0; Index < Count; ++Index) {
         Slots[static_cast<std::size_t>(Index)] = Draw();
     }
-    std::shuffle(Slots.begin(), Slots.end(), Random);
+    Random.Shuffle(Slots);
     return Slots;
 }
 
@@ -74,28 +47,28 @@ TSlots UsualTiles(TRandom& Random, int Count) {
     for (Integer Value = 1; Value <= 10; ++Value) {
         Bag.insert(Bag.end(), {Value, Value});
     }
-    std::shuffle(Bag.begin(), Bag.end(), Random);
+    Random.Shuffle(Bag);
     return Scattered(Random, Count, [&, Next = 0]() mutable { return Bag[Next++]; });
 }
 
 TPuzzle UsualSix(TRandom& Random) {
-    return {UsualTiles(Random, 6), Between(Random, 100, 999)};
+    return {UsualTiles(Random, 6), Random.Between(100, 999)};
 }
 
 TPuzzle UsualFive(TRandom& Random) {
-    return {UsualTiles(Random, 5), Between(Random, 1, 999)};
+    return {UsualTiles(Random, 5), Random.Between(1, 999)};
 }
 
 TPuzzle UsualFew(TRandom& Random) {
-    return {UsualTiles(Random, Between(Random, 0, 4)), Between(Random, 1, 200)};
+    return {UsualTiles(Random, Random.Between(0, 4)), Random.Between(1, 200)};
 }
 
 // Small numbers of either sign, so zeros, negative results, equal numbers and zero results
 // abound; at most five numbers, as six such numbers can find hundreds of thousands of records.
 TPuzzle SmallSigned(TRandom& Random) {
-    const int Count = Between(Random, 2, 5);
-    return {Scattered(Random, Count, [&] { return Between(Random, -6, 6); }),
-            Between(Random, -30, 30)};
+    const int Count = Random.Between(2, 5);
+    return {Scattered(Random, Count, [&] { return Random.Between(-6, 6); }),
+            Random.Between(-30, 30)};
 }
 
 // Count numbers whose sums, products and quotients cross the edges of the range.
@@ -105,18 +78,18 @@ TPuzzle NearTheEdges(TRandom& Random, int Count) {
     const std::array<Integer, 16> Edges = {
         1,      -1,      2,          -2,      46340,    46341,       -46341, 65536,
         -65536, 1 << 30, -(1 << 30), Largest, Smallest, Largest - 1, 3,      -7};
-    const TSlots Slots = Scattered(Random, Count, [&] { return OneOf(Random, Edges); });
+    const TSlots Slots = Scattered(Random, Count, [&] { return Random.OneOf(Edges); });
     // A target that is another edge, or a sum or product of two of the numbers that the
     // search must find without ever trusting a wrapped result.
-    const std::int64_t Left = OneOf(Random, Slots);
-    const std::int64_t Right = OneOf(Random, Slots);
-    const std::array<std::int64_t, 3> Targets = {OneOf(Random, Edges), Left + Right, Left * Right};
-    const std::int64_t Target = OneOf(Random, Targets);
+    const std::int64_t Left = Random.OneOf(Slots);
+    const std::int64_t Right = Random.OneOf(Slots);
+    const std::array<std::int64_t, 3> Targets = {Random.OneOf(Edges), Left + Right, Left * Right};
+    const std::int64_t Target = Random.OneOf(Targets);
     return {Slots, static_cast<Integer>(Target)};
 }
 
 TPuzzle FewNearTheEdges(TRandom& Random) {
-    return NearTheEdges(Random, Between(Random, 2, 5));
+    return NearTheEdges(Random, Random.Between(2, 5));
 }
 
 TPuzzle SixNearTheEdges(TRandom& Random) {

@@ -1,4 +1,5 @@
 #include "search/solve.h"
+#include "tests/support/random.h"
 #include "tests/support/record_check.h"
 #include "tests/support/strtoint_check.h"
 
@@ -7,46 +8,32 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace {
-
-// Raw engine output only: the standard distributions differ between library implementations,
-// and a seed must give the same inputs everywhere so that a failure can be replayed.
-using TEngine = std::mt19937;
-
-std::uint32_t Below(TEngine& Engine, std::uint32_t Bound) {
-    return Engine() % Bound;
-}
-
-template <typename T, std::size_t N> T Pick(TEngine& Engine, const std::array<T, N>& Choices) {
-    return Choices[Below(Engine, N)];
-}
 
 constexpr Integer Smallest = std::numeric_limits<Integer>::min();
 constexpr Integer Largest = std::numeric_limits<Integer>::max();
 
 // A number of a kind that finds faults: an everyday puzzle number, a small negative, a value at
 // an edge of Integer's range or of its products, or any value at all.
-Integer RandomNumber(TEngine& Engine) {
+Integer RandomNumber(TRandom& Random) {
     static constexpr std::array<Integer, 6> Everyday = {10, 25, 50, 75, 100, 7};
     static constexpr std::array<Integer, 12> Edges = {
         Smallest, Smallest + 1, Largest, Largest - 1, -1, 1, 2, -2, 46340, 46341, 65536, -65536};
-    switch (Below(Engine, 6)) {
+    switch (Random.Below(6)) {
     case 0:
     case 1:
-        return static_cast<Integer>(1 + Below(Engine, 10));
+        return static_cast<Integer>(1 + Random.Below(10));
     case 2:
-        return Pick(Engine, Everyday);
+        return Random.OneOf(Everyday);
     case 3:
-        return -static_cast<Integer>(1 + Below(Engine, 10));
+        return -static_cast<Integer>(1 + Random.Below(10));
     case 4:
-        return Pick(Engine, Edges);
+        return Random.OneOf(Edges);
     default:
-        return static_cast<Integer>(Engine());
+        return Random.AnyInteger();
     }
 }
 
@@ -57,28 +44,26 @@ struct TPuzzle {
 
 // A target two steps away from three of the numbers, so that the search often hits; when that
 // value is 0 or outside Integer's range, any number.
-Integer TargetNear(TEngine& Engine, Integer A, Integer B, Integer C) {
+Integer TargetNear(TRandom& Random, Integer A, Integer B, Integer C) {
     const std::int64_t Near =
-        Below(Engine, 2) == 0 ? std::int64_t{A} * B + C : (std::int64_t{A} + B) * C;
+        Random.Below(2) == 0 ? std::int64_t{A} * B + C : (std::int64_t{A} + B) * C;
     if (Near == 0 || Near != static_cast<Integer>(Near)) {
-        return RandomNumber(Engine);
+        return RandomNumber(Random);
     }
     return static_cast<Integer>(Near);
 }
 
 // Up to MostNumbers numbers in random slots, and a target that is often within reach.
-TPuzzle RandomPuzzle(TEngine& Engine, std::uint32_t MostNumbers) {
+TPuzzle RandomPuzzle(TRandom& Random, std::uint32_t MostNumbers) {
     TPuzzle Puzzle{};
     TSlots& Slots = Puzzle.Slots;
-    const std::uint32_t Count = Below(Engine, MostNumbers + 1);
+    const std::uint32_t Count = Random.Below(MostNumbers + 1);
     for (std::uint32_t Slot = 0; Slot < Count; ++Slot) {
-        Slots[Slot] = RandomNumber(Engine);
+        Slots[Slot] = RandomNumber(Random);
     }
-    Puzzle.Target = Below(Engine, 4) == 0 ? RandomNumber(Engine)
-                                          : TargetNear(Engine, Slots[0], Slots[1], Slots[2]);
-    for (std::size_t Slot = Slots.size() - 1; Slot > 0; --Slot) {
-        std::swap(Slots[Slot], Slots[Below(Engine, Slot + 1)]);
-    }
+    Puzzle.Target = Random.Below(4) == 0 ? RandomNumber(Random)
+                                         : TargetNear(Random, Slots[0], Slots[1], Slots[2]);
+    Random.Shuffle(Slots);
     return Puzzle;
 }
 
@@ -88,10 +73,10 @@ TEST(Solve, EveryRecordOfRandomPuzzlesIsSound) {
         std::uint32_t MostNumbers;
         int Puzzles;
     } Rounds[] = {{4, 300}, {5, 100}, {6, 10}};
-    TEngine Engine(20240607);
+    TRandom Random(20240607);
     for (const auto& Round : Rounds) {
         for (int Puzzle = 0; Puzzle < Round.Puzzles; ++Puzzle) {
-            const auto [Slots, Target] = RandomPuzzle(Engine, Round.MostNumbers);
+            const auto [Slots, Target] = RandomPuzzle(Random, Round.MostNumbers);
             TStringList Solutions;
             Solve(Slots, Target, Solutions);
             if (std::optional<std::string> Fault = SolutionsFault(Slots, Target, Solutions)) {
@@ -103,7 +88,7 @@ TEST(Solve, EveryRecordOfRandomPuzzlesIsSound) {
 
 // A text near the entry grammar: blanks, a prefix that may or may not be allowed, digits that
 // may be none, too many or not of its base, and sometimes something after.
-std::string RandomEntry(TEngine& Engine) {
+std::string RandomEntry(TRandom& Random) {
     static constexpr std::array<std::string_view, 5> Blanks = {"", "", "", " ", "  "};
     static constexpr std::array<std::string_view, 14> Prefixes = {
         "", "", "", "+", "-", "$", "x", "X", "0x", "0X", "-$", "+0x", "0b", "\t"};
@@ -118,24 +103,24 @@ std::string RandomEntry(TEngine& Engine) {
     static constexpr std::string_view Digits = "0123456789abcdefABCDEFgG";
     static constexpr std::array<std::string_view, 8> Endings = {"", "", "", "", "", " ", ".5", "é"};
 
-    std::string Text(Pick(Engine, Blanks));
-    Text += Pick(Engine, Prefixes);
-    if (Below(Engine, 4) == 0) {
-        Text += Pick(Engine, EdgeDigits);
+    std::string Text(Random.OneOf(Blanks));
+    Text += Random.OneOf(Prefixes);
+    if (Random.Below(4) == 0) {
+        Text += Random.OneOf(EdgeDigits);
     } else {
         // Mostly decimal digits, the others in a quarter of the texts.
-        const std::uint32_t Alphabet = Below(Engine, 4) == 0 ? Digits.size() : 10;
-        for (std::uint32_t Count = Below(Engine, 12); Count > 0; --Count) {
-            Text += Digits[Below(Engine, Alphabet)];
+        const std::uint32_t Alphabet = Random.Below(4) == 0 ? Digits.size() : 10;
+        for (std::uint32_t Count = Random.Below(12); Count > 0; --Count) {
+            Text += Digits[Random.Below(Alphabet)];
         }
     }
-    return Text + std::string(Pick(Engine, Endings));
+    return Text + std::string(Random.OneOf(Endings));
 }
 
 TEST(StrToInt, AgreesWithTheGrammarOnRandomTexts) {
-    TEngine Engine(20240607);
+    TRandom Random(20240607);
     for (int Entry = 0; Entry < 10000; ++Entry) {
-        const std::string Text = RandomEntry(Engine);
+        const std::string Text = RandomEntry(Random);
         if (std::optional<std::string> Fault = StrToIntFault(Text)) {
             ADD_FAILURE() << '"' << Text << "\": " << *Fault;
         }

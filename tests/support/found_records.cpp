@@ -1,5 +1,7 @@
 #include "tests/support/found_records.h"
 
+#include "tests/support/record_check.h"
+
 std::vector<std::string> FoundRecords(TSearchFunction Search, const TSlots& Slots, Integer Target) {
     TStringList Solutions;
     Search(Slots, Target, Solutions);
@@ -8,4 +10,22 @@ std::vector<std::string> FoundRecords(TSearchFunction Search, const TSlots& Slot
         Records.push_back(Solutions.Get(Index));
     }
     return Records;
+}
+
+std::optional<std::string> RecordsDifference(const std::vector<std::string>& Found,
+                                             const std::vector<std::string>& Expected) {
+    std::size_t Index = 0;
+    while (Index < Found.size() && Index < Expected.size() && Found[Index] == Expected[Index]) {
+        ++Index;
+    }
+    if (Index == Found.size() && Index == Expected.size()) {
+        return std::nullopt;
+    }
+    auto Shown = [Index](const std::vector<std::string>& Records) {
+        return Index < Records.size() ? '"' + Readable(Records[Index]) + '"'
+                                      : std::string("nothing");
+    };
+    return std::to_string(Found.size()) + " records instead of " + std::to_string(Expected.size()) +
+           "; record " + std::to_string(Index) + " is " + Shown(Found) + " instead of " +
+           Shown(Expected);
 }

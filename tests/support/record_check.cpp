@@ -130,7 +130,8 @@ std::optional<std::string> RecordFault(const TSlots& Slots, Integer Target,
     return std::nullopt;
 }
 
-// The record as one line: its steps separated by spaces instead of carriage returns.
+} // namespace
+
 std::string Readable(std::string Record) {
     std::replace(Record.begin(), Record.end(), '\r', ' ');
     return Record;
@@ -143,8 +144,6 @@ std::string PuzzleText(const TSlots& Slots, Integer Target) {
     }
     return Text + ", target " + std::to_string(Target);
 }
-
-} // namespace
 
 std::optional<std::string> SolutionsFault(const TSlots& Slots, Integer Target,
                                           const TStringList& Solutions) {
