@@ -22,3 +22,14 @@ if(ARDOISINE_BUILD_FUZZERS)
     # Coverage feedback from all our code; only the fuzz targets link libFuzzer's main.
     target_compile_options(ardoisine_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+
+# The search compares numbers millions of times for one input. Tracing each of those comparisons
+# for the fuzzer's value profile took two thirds of fuzz_solve's time, and the inline functions
+# of the standard library that the search shares with the checks and the literal search are
+# traced from whichever copy the linker keeps, so none of that code traces them: the search's
+# coverage comes from its branches, and every input is still checked in full. The run-time
+# layer's conversions keep their traced comparisons, which lead fuzz_strtoint into the grammar.
+add_library(ardoisine_untraced_compares INTERFACE)
+if(ARDOISINE_BUILD_FUZZERS)
+    target_compile_options(ardoisine_untraced_compares INTERFACE -fno-sanitize-coverage=trace-cmp)
+endif()
