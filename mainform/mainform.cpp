@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 Integer Target = 0;
 TStringList Solutions;
@@ -19,8 +20,8 @@ Integer SolutionIndex = 0;
 namespace {
 
 // Label1 starts a new line at each carriage return that ends a step.
-QString RecordCaption(const std::string& Record) {
-    return QString::fromStdString(Record).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+QString RecordCaption(std::string_view Record) {
+    return QString::fromUtf8(Record).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 QString CounterCaption() {
