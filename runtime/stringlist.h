@@ -3,7 +3,8 @@
 #include "runtime/integer.h"
 
 #include <cstddef>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,13 +16,17 @@
 class TStringList {
 public:
     void Clear() {
-        Texts.clear();
+        Length = 0;
         Ends.clear();
     }
     // Inline, since a search adds up to hundreds of thousands of texts in a row.
     void Add(std::string_view Text) {
-        Texts.append(Text);
-        Ends.push_back(Texts.size());
+        if (Text.size() > Capacity - Length) {
+            Grow(Text.size());
+        }
+        CopyShort(Texts.get() + Length, Text);
+        Length += Text.size();
+        Ends.push_back(Length);
     }
     Integer Count() const { return static_cast<Integer>(Ends.size()); }
 
@@ -32,12 +37,26 @@ public:
     // Makes room at once for MoreTexts texts of MoreCharacters characters in all. Growing as
     // it goes, the list would copy its texts again at each doubling and touch up to twice the
     // memory, which costs more than writing them.
-    void Reserve(std::size_t MoreTexts, std::size_t MoreCharacters) {
-        Texts.reserve(Texts.size() + MoreCharacters);
-        Ends.reserve(Ends.size() + MoreTexts);
-    }
+    void Reserve(std::size_t MoreTexts, std::size_t MoreCharacters);
 
 private:
-    std::string Texts;
+    static void CopyShort(char* To, std::string_view Text) {
+        constexpr std::size_t Block = 16;
+        const std::size_t Size = Text.size();
+        if (Size < Block) {
+            std::memcpy(To, Text.data(), Size);
+            return;
+        }
+        for (std::size_t At = 0; At + Block < Size; At += Block) {
+            std::memcpy(To + At, Text.data() + At, Block);
+        }
+        std::memcpy(To + Size - Block, Text.data() + Size - Block, Block);
+    }
+    void Grow(std::size_t More);
+    void MoveTo(std::size_t NewCapacity);
+
+    std::unique_ptr<char[]> Texts;
+    std::size_t Length = 0;
+    std::size_t Capacity = 0;
     std::vector<std::size_t> Ends;
 };

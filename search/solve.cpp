@@ -69,6 +69,10 @@ public:
         TFoundLinks Found;
         const std::span<const TLink> First(Found.data(), FindLinks(Start, Found));
         Texts.append(StepCopy, ' ');
+        // The graph is whole, so the tables that built it go back now: the list may then take
+        // their memory rather than fresh pages, and the search's peak is lower.
+        NodeIndex = {};
+        Liveness = TLiveness(Target);
         // Every record is counted before any is written, so that the list takes its room once.
         const TTally All = TallyOf(First);
         Solutions.Reserve(All.Records, All.Characters);
