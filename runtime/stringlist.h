@@ -2,7 +2,9 @@
 
 #include "runtime/integer.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -20,12 +22,16 @@ public:
         Ends.clear();
     }
     // Inline, since a search adds up to hundreds of thousands of texts in a row.
-    void Add(std::string_view Text) {
-        if (Text.size() > Capacity - Length) {
-            Grow(Text.size());
+    void Add(std::string_view Text) { Add(Text, {}); }
+    // Adds one text made of Head followed by Tail, which a caller need not join first.
+    void Add(std::string_view Head, std::string_view Tail) {
+        const std::size_t Size = Head.size() + Tail.size();
+        if (Size > Capacity - Length) {
+            Grow(Size);
         }
-        CopyShort(Texts.get() + Length, Text);
-        Length += Text.size();
+        CopyShort(Texts.get() + Length, Head);
+        CopyShort(Texts.get() + Length + Head.size(), Tail);
+        Length += Size;
         Ends.push_back(Length);
     }
     Integer Count() const { return static_cast<Integer>(Ends.size()); }
@@ -40,17 +46,31 @@ public:
     void Reserve(std::size_t MoreTexts, std::size_t MoreCharacters);
 
 private:
+    // Copies Text in a few moves of fixed size, some of them overlapping, inlined: for the
+    // texts a search adds, most of them under fifty characters, a call to the library's copy
+    // costs more than the copy.
     static void CopyShort(char* To, std::string_view Text) {
-        constexpr std::size_t Block = 16;
+        const char* From = Text.data();
         const std::size_t Size = Text.size();
-        if (Size < Block) {
-            std::memcpy(To, Text.data(), Size);
-            return;
+        auto Move = [&](std::size_t At, auto Block) {
+            std::memcpy(To + At, From + At, sizeof Block);
+        };
+        if (Size >= 16) {
+            for (std::size_t At = 0; At + 16 < Size; At += 16) {
+                Move(At, std::array<char, 16>{});
+            }
+            Move(Size - 16, std::array<char, 16>{});
+        } else if (Size >= 8) {
+            Move(0, std::uint64_t{});
+            Move(Size - 8, std::uint64_t{});
+        } else if (Size >= 4) {
+            Move(0, std::uint32_t{});
+            Move(Size - 4, std::uint32_t{});
+        } else if (Size > 0) {
+            Move(0, char{});
+            Move(Size / 2, char{});
+            Move(Size - 1, char{});
         }
-        for (std::size_t At = 0; At + Block < Size; At += Block) {
-            std::memcpy(To + At, Text.data() + At, Block);
-        }
-        std::memcpy(To + Size - Block, Text.data() + Size - Block, Block);
     }
     void Grow(std::size_t More);
     void MoveTo(std::size_t NewCapacity);

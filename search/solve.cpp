@@ -45,9 +45,9 @@ struct TNode {
     TTally Below;
 };
 
-// WriteRecords copies each step as if it were the longest, a fixed size that compiles to a few
-// moves instead of a call. So Texts ends with this much room past its last step, and a chain
-// has room for it after its first four steps.
+// WriteRecords copies a step into a chain as if it were the longest, a fixed size that compiles
+// to a few moves instead of a call. So Texts ends with this much room past its last step, and a
+// chain has room for it after its first four steps.
 constexpr std::size_t StepCopy = LongestStepLine;
 
 // The text of a whole chain, which has at most five steps.
@@ -128,14 +128,16 @@ private:
     void WriteRecords(std::span<const TLink> From, TChain& Chain, std::size_t Length,
                       TStringList& Solutions) const {
         for (const TLink& Link : From) {
-            assert(Link.TextStart + StepCopy <= Texts.size());
-            std::memcpy(Chain.data() + Length, Texts.data() + Link.TextStart, StepCopy);
-            const std::size_t Extended = Length + Link.TextLength;
+            const std::string_view Step(Texts.data() + Link.TextStart, Link.TextLength);
             if (Link.Next == Hit) {
-                Solutions.Add(std::string_view(Chain.data(), Extended));
-            } else {
-                WriteRecords(LinksOf(Link.Next), Chain, Extended, Solutions);
+                // Added in two parts: the step just copied into Chain would be read back before
+                // the copy is done, which stalls.
+                Solutions.Add(std::string_view(Chain.data(), Length), Step);
+                continue;
             }
+            assert(Link.TextStart + StepCopy <= Texts.size());
+            std::memcpy(Chain.data() + Length, Step.data(), StepCopy);
+            WriteRecords(LinksOf(Link.Next), Chain, Length + Step.size(), Solutions);
         }
     }
 
