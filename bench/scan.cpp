@@ -73,18 +73,18 @@ int main() {
     ForEachSix(
         {-3, -2, -1, 1, 2, 3},
         [&](const TSlots& Six) {
-            for (Integer Target = -20; Target <= 40; ++Target) {
+            // One number repeated was measured above.
+            for (Integer Target = -20; Six.front() != Six.back() && Target <= 40; ++Target) {
                 Measure(Six, Target);
             }
         },
         Slots);
+    auto Slower = [](const TFound& A, const TFound& B) { return A.Microseconds > B.Microseconds; };
+    auto Larger = [](const TFound& A, const TFound& B) {
+        return A.Size.HeldBytes > B.Size.HeldBytes;
+    };
     constexpr std::size_t Shown = 12;
-    Print(
-        "Slowest", Found,
-        [](const TFound& A, const TFound& B) { return A.Microseconds > B.Microseconds; }, Shown);
-    Print(
-        "Largest list", Found,
-        [](const TFound& A, const TFound& B) { return A.Size.HeldBytes > B.Size.HeldBytes; },
-        Shown);
+    Print("Slowest", Found, Slower, Shown);
+    Print("Largest list", Found, Larger, Shown);
     return 0;
 }
