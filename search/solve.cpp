@@ -110,18 +110,35 @@ private:
     std::size_t FindLinks(const TState& State, TFoundLinks& Found) {
         std::size_t Count = 0;
         ForEachStep(State, [&](const TStep& Step) {
-            const std::int32_t Next = Step.Result == Target ? Hit : NodeOf(After(State, Step));
+            const bool Hits = Step.Result == Target;
+            const std::int32_t Next = Hits ? Hit : NodeOf(After(State, Step));
             if (Next == NoRecords) {
                 return false;
             }
             const auto TextStart = static_cast<std::uint32_t>(Texts.size());
             AppendStepLine(Texts, Step);
+            const std::int32_t Written = Hits ? Hit : ThroughLastStep(Next);
             const auto TextLength = static_cast<std::uint32_t>(Texts.size()) - TextStart;
-            Found[Count++] = TLink{TextStart, TextLength, Next};
+            Found[Count++] = TLink{TextStart, TextLength, Written};
             // A hit ends this whole state, not just this pair of slots.
-            return Next == Hit;
+            return Hits;
         });
         return Count;
+    }
+
+    // A state whose one link hits the target adds only that link's text to a chain. So a step
+    // into it is written as a hit, its text followed by that one: each record is then added in
+    // one go, instead of reading back a step just copied into the chain, which stalls.
+    std::int32_t ThroughLastStep(std::int32_t Node) {
+        const TNode& Steps = Nodes[static_cast<std::size_t>(Node)];
+        const TLink& Only = Links[Steps.FirstLink];
+        if (Steps.LinkCount != 1 || Only.Next != Hit) {
+            return Node;
+        }
+        // Made room first, so that the text copied stays where it is.
+        Texts.reserve(Texts.size() + Only.TextLength);
+        Texts.append(Texts.data() + Only.TextStart, Only.TextLength);
+        return Hit;
     }
 
     // The first Length characters of Chain are the text of the steps that led to From.
