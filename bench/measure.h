@@ -9,7 +9,7 @@ struct TListSize {
     Integer Records = 0;
     // The records' text.
     std::size_t Characters = 0;
-    // What the list holds from the allocator for it, index and block headers included.
+    // What the list holds from the allocator: its blocks' usable sizes, index included.
     std::size_t HeldBytes = 0;
 };
 
