@@ -16,6 +16,7 @@ constexpr TCase Cases[] = {
     {"TwoMinusTwosTo5", {-2, -2, 2, 2, 2, 2}, 5},
     {"ThreesBothSignsTo5", {-3, -3, -3, 3, 3, 3}, 5},
     {"MixedSignsTo7", {-3, -2, -1, 2, 3, 3}, 7},
+    {"ThreeMinusOnesTo4", {-3, -1, -1, -1, 2, 3}, 4},
     {"ThreeBothSignsTo7", {-3, -2, -1, 1, 2, 3}, 7},
     {"OneToSixTo999", {1, 2, 3, 4, 5, 6}, 999},
     {"NearTheEdge", {46341, -46341, 65536, -2147483647, 999, 7}, 5},
