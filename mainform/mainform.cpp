@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 Integer Target = 0;
 TStringList Solutions;
@@ -21,8 +22,8 @@ Integer SolutionIndex = 0;
 namespace {
 
 // Label1 starts a new line at each carriage return that ends a step.
-QString RecordCaption(const std::string& Record) {
-    return QString::fromStdString(Record).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+QString RecordCaption(std::string_view Record) {
+    return QString::fromUtf8(Record).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 QString CounterCaption() {

@@ -5,10 +5,13 @@
 #include "search/steps.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 // The records below a state depend only on that state, not on the path that led to it, yet the
@@ -29,14 +32,27 @@ constexpr std::int32_t Hit = -1;
 // What NodeOf answers for a state without records.
 constexpr std::int32_t NoRecords = -2;
 
-// The steps from one state, a run of Links.
+// The records below a state, and their characters from that state on.
+struct TTally {
+    std::size_t Records = 0;
+    std::size_t Characters = 0;
+};
+
+// The steps from one state, a run of Links, and what they lead to.
 struct TNode {
     std::uint32_t FirstLink;
     std::uint32_t LinkCount;
+    TTally Below;
 };
+
+// WriteRecords copies a step into a chain as if it were the longest, a fixed size that compiles
+// to a few moves instead of a call. So Texts ends with this much room past its last step, and a
+// chain has room for it after its first four steps.
+constexpr std::size_t StepCopy = LongestStepLine;
 
 // The text of a whole chain, which has at most five steps.
 using TChain = std::array<char, 5 * LongestStepLine>;
+static_assert(4 * LongestStepLine + StepCopy <= std::tuple_size_v<TChain>);
 
 // Room for every step ForEachStep can offer from one state.
 using TFoundLinks = std::array<TLink, UnorderedPairsOfSlots * StepsPerUnorderedPair +
@@ -52,10 +68,17 @@ public:
     // thus costs no table and no allocation beyond its one record.
     void Solve(const TState& Start, TStringList& Solutions) {
         TFoundLinks Found;
-        const std::size_t Count = FindLinks(Start, Found);
-        Texts.append(LongestStepLine, ' ');
+        const std::span<const TLink> First(Found.data(), FindLinks(Start, Found));
+        Texts.append(StepCopy, ' ');
+        // The graph is whole, so the tables that built it go back now: the list may then take
+        // their memory rather than fresh pages, and the search's peak is lower.
+        NodeIndex = {};
+        Liveness = TLiveness(Target);
+        // Every record is counted before any is written, so that the list takes its room once.
+        const TTally All = TallyOf(First);
+        Solutions.Reserve(All.Records, All.Characters);
         TChain Chain;
-        WriteRecords(std::span<const TLink>(Found.data(), Count), Chain, 0, Solutions);
+        WriteRecords(First, Chain, 0, Solutions);
     }
 
 private:
@@ -72,11 +95,12 @@ private:
         std::int32_t Node = NoRecords;
         if (Liveness.HasRecords(State)) {
             TFoundLinks Found;
-            const std::size_t Count = FindLinks(State, Found);
+            const std::span<const TLink> Steps(Found.data(), FindLinks(State, Found));
+            // The states these steps lead to are all made by now, so their tallies are known.
             Node = static_cast<std::int32_t>(Nodes.size());
-            Nodes.push_back(
-                TNode{static_cast<std::uint32_t>(Links.size()), static_cast<std::uint32_t>(Count)});
-            Links.insert(Links.end(), Found.begin(), Found.begin() + Count);
+            Nodes.push_back(TNode{static_cast<std::uint32_t>(Links.size()),
+                                  static_cast<std::uint32_t>(Steps.size()), TallyOf(Steps)});
+            Links.insert(Links.end(), Steps.begin(), Steps.end());
         }
         NodeIndex.Insert(State.Numbers, Node);
         return Node;
@@ -87,36 +111,69 @@ private:
     std::size_t FindLinks(const TState& State, TFoundLinks& Found) {
         std::size_t Count = 0;
         ForEachStep(State, [&](const TStep& Step) {
-            const std::int32_t Next = Step.Result == Target ? Hit : NodeOf(After(State, Step));
+            const bool Hits = Step.Result == Target;
+            const std::int32_t Next = Hits ? Hit : NodeOf(After(State, Step));
             if (Next == NoRecords) {
                 return false;
             }
             const auto TextStart = static_cast<std::uint32_t>(Texts.size());
             AppendStepLine(Texts, Step);
+            const std::int32_t Written = Hits ? Hit : ThroughLastStep(Next);
             const auto TextLength = static_cast<std::uint32_t>(Texts.size()) - TextStart;
-            Found[Count++] = TLink{TextStart, TextLength, Next};
+            Found[Count++] = TLink{TextStart, TextLength, Written};
             // A hit ends this whole state, not just this pair of slots.
-            return Next == Hit;
+            return Hits;
         });
         return Count;
+    }
+
+    // A state whose one link hits the target adds only that link's text to a chain. So a step
+    // into it is written as a hit, its text followed by that one: each record is then added in
+    // one go, instead of reading back a step just copied into the chain, which stalls.
+    std::int32_t ThroughLastStep(std::int32_t Node) {
+        const TNode& Steps = Nodes[static_cast<std::size_t>(Node)];
+        const TLink& Only = Links[Steps.FirstLink];
+        if (Steps.LinkCount != 1 || Only.Next != Hit) {
+            return Node;
+        }
+        // Made room first, so that the text copied stays where it is.
+        Texts.reserve(Texts.size() + Only.TextLength);
+        Texts.append(Texts.data() + Only.TextStart, Only.TextLength);
+        return Hit;
     }
 
     // The first Length characters of Chain are the text of the steps that led to From.
     void WriteRecords(std::span<const TLink> From, TChain& Chain, std::size_t Length,
                       TStringList& Solutions) const {
         for (const TLink& Link : From) {
-            // Copied as if it were the longest step, a fixed size that compiles to a few moves
-            // instead of a call: Chain has room for it and Texts ends with as much slack.
-            std::memcpy(Chain.data() + Length, Texts.data() + Link.TextStart, LongestStepLine);
-            const std::size_t Extended = Length + Link.TextLength;
+            const std::string_view Step(Texts.data() + Link.TextStart, Link.TextLength);
             if (Link.Next == Hit) {
-                Solutions.Add(std::string(Chain.data(), Extended));
-            } else {
-                const TNode& Node = Nodes[static_cast<std::size_t>(Link.Next)];
-                WriteRecords(std::span<const TLink>(Links).subspan(Node.FirstLink, Node.LinkCount),
-                             Chain, Extended, Solutions);
+                // Added in two parts: the step just copied into Chain would be read back before
+                // the copy is done, which stalls.
+                Solutions.Add(std::string_view(Chain.data(), Length), Step);
+                continue;
             }
+            assert(Link.TextStart + StepCopy <= Texts.size());
+            std::memcpy(Chain.data() + Length, Step.data(), StepCopy);
+            WriteRecords(LinksOf(Link.Next), Chain, Length + Step.size(), Solutions);
         }
+    }
+
+    std::span<const TLink> LinksOf(std::int32_t Node) const {
+        const TNode& Steps = Nodes[static_cast<std::size_t>(Node)];
+        return std::span<const TLink>(Links).subspan(Steps.FirstLink, Steps.LinkCount);
+    }
+
+    // The records these steps lead to, and their characters from here on.
+    TTally TallyOf(std::span<const TLink> Steps) const {
+        TTally Sum;
+        for (const TLink& Link : Steps) {
+            const TTally Next =
+                Link.Next == Hit ? TTally{1, 0} : Nodes[static_cast<std::size_t>(Link.Next)].Below;
+            Sum.Records += Next.Records;
+            Sum.Characters += Next.Characters + Next.Records * Link.TextLength;
+        }
+        return Sum;
     }
 
     Integer Target;

@@ -137,7 +137,7 @@ testing::AssertionResult TFormWalkTest::LabelsMatchTheRecordOnShow() const {
                << "index outside the list: " << testing::PrintToString(Now);
     }
     // Label1 starts a new line at each carriage return that ends a step.
-    const QString Record = Now.Count > 0 ? QString::fromStdString(Solutions.Get(Now.Index))
+    const QString Record = Now.Count > 0 ? QString::fromUtf8(Solutions.Get(Now.Index))
                                                .replace(QLatin1Char('\r'), QLatin1Char('\n'))
                                          : QString::fromUtf8("Pas de bon compte !");
     const QString Counter = QStringLiteral("%1/%2").arg(Now.Index + 1).arg(Now.Count);

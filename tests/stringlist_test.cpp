@@ -1,7 +1,11 @@
 #include "runtime/errors.h"
 #include "runtime/stringlist.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,38 @@ TEST(TStringList, KeepsOrderAndEqualEntriesUntilCleared) {
 
     List.Clear();
     EXPECT_EQ(List.Count(), 0);
+    List.Add("c");
+    ASSERT_EQ(List.Count(), 1);
+    EXPECT_EQ(List.Get(0), "c");
+}
+
+// The texts share one buffer and are copied in blocks of fixed size: each must keep its own
+// bounds and characters, empty ones included, at every length the copy treats apart, added
+// whole or in two parts, with the room made ahead or not.
+TEST(TStringList, KeepsEachTextWhateverItsLength) {
+    std::vector<std::string> Texts;
+    for (std::size_t Length = 0; Length <= 40; ++Length) {
+        std::string Text;
+        for (std::size_t At = 0; At < Length; ++At) {
+            Text += static_cast<char>('a' + (Length + At) % 26);
+        }
+        Texts.push_back(Text + (Length % 5 == 0 ? "\r" : ""));
+    }
+    TStringList List;
+    List.Add(Texts[0]);
+    List.Reserve(Texts.size(), 900);
+    for (std::size_t Index = 1; Index < Texts.size(); ++Index) {
+        if (Index % 2 == 0) {
+            List.Add(Texts[Index]);
+        } else {
+            const std::string_view Text = Texts[Index];
+            List.Add(Text.substr(0, Index / 3), Text.substr(Index / 3));
+        }
+    }
+    ASSERT_EQ(List.Count(), static_cast<Integer>(Texts.size()));
+    for (std::size_t Index = 0; Index < Texts.size(); ++Index) {
+        EXPECT_EQ(List.Get(static_cast<Integer>(Index)), Texts[Index]) << "text " << Index;
+    }
 }
 
 TEST(TStringList, RefusesReadsOutsideTheListNamingTheIndex) {

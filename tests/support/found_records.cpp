@@ -7,7 +7,7 @@ std::vector<std::string> FoundRecords(TSearchFunction Search, const TSlots& Slot
     Search(Slots, Target, Solutions);
     std::vector<std::string> Records;
     for (Integer Index = 0; Index < Solutions.Count(); ++Index) {
-        Records.push_back(Solutions.Get(Index));
+        Records.emplace_back(Solutions.Get(Index));
     }
     return Records;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bench/cases.h"
+
+#include <cstddef>
+
+// What one search leaves in a fresh list.
+struct TListSize {
+    Integer Records = 0;
+    // The records' text.
+    std::size_t Characters = 0;
+    // What the list holds from the allocator: its blocks' usable sizes, index included.
+    std::size_t HeldBytes = 0;
+};
+
+TListSize ListSizeOf(TSolver Solver, const TSlots& Slots, Integer Target);
+
+// The wall time of one search into a fresh list, the list's release included.
+double MicrosecondsOf(TSolver Solver, const TSlots& Slots, Integer Target);
