@@ -43,7 +43,7 @@ protected:
     }
 };
 
-// Thousands of records, each its own text.
+// Thousands of records.
 constexpr std::array<const char*, 7> ManyRecords{"1", "2", "3", "4", "5", "6", "21"};
 
 TEST_F(TScarceMemoryTest, MemoryRunningOutInTheSearchIsSaidInFrenchAndLeavesAFreshWindow) {
@@ -56,10 +56,11 @@ TEST_F(TScarceMemoryTest, MemoryRunningOutInTheSearchIsSaidInFrenchAndLeavesAFre
         SearchAllocations = Counting.Counted();
     }
     const TShown Complete = Shown();
-    ASSERT_GT(SearchAllocations, 100);
+    // The search builds its graph in a few dozen blocks before the list takes its room.
+    ASSERT_GT(SearchAllocations, 2);
     ASSERT_GT(Complete.Count, 1000);
 
-    // At the search's first allocation, and midway, with records already written.
+    // At the search's first allocation, and midway through building its graph.
     for (const long FailAt : {1L, SearchAllocations / 2}) {
         SCOPED_TRACE(FailAt);
         ShowAnEarlierCalculation();
