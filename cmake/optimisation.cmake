@@ -5,10 +5,10 @@
 # keeps it throughout, and a distributor's flags stand. Otherwise (Debug, or no build type):
 # - ardoisine_optimisation leaves the program and its tests unoptimised for the debugger, but runs
 #   them at -O1 under the sanitizers, three to four times faster than -O0;
-# - ardoisine_optimisation_heavy is for the code that runs the literal search on thousands of
-#   puzzles (the literal search, the differential test and the checks they share): -O2, under
-#   the sanitizers too, so that one rule holds for that code in every such build; there it is a
-#   little faster than -O1.
+# - ardoisine_optimisation_heavy is for the code that the tests and the fuzzers run on thousands
+#   of puzzles (the search, the literal search, the differential test and the checks they share):
+#   -O2, under the sanitizers too, so that one rule holds for that code in every such build;
+#   there it is faster than -O1 (fuzz_solve tries about a seventh more inputs a second).
 set(own_level_configs Release,RelWithDebInfo,MinSizeRel)
 if(ARDOISINE_SANITIZE)
     set(debug_level -O1)
