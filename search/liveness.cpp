@@ -31,21 +31,9 @@ bool ChainOfThreeYields(Integer A, Integer B, Integer C, Integer Target) {
     return FirstTwoThenThird(A, B, C) || FirstTwoThenThird(A, C, B) || FirstTwoThenThird(B, C, A);
 }
 
-// Puts the numbers in ascending order. Most states sorted hold three numbers, which three
-// compare-and-swaps put in order without a branch; the others are sorted by insertion.
+// Puts the numbers in ascending order, by insertion: a state sorted holds four numbers or more.
 void Sort(TState& State) {
     TSlots& Numbers = State.Numbers;
-    auto Order = [&Numbers](int Low, int High) {
-        const Integer Smaller = std::min(Numbers[Low], Numbers[High]);
-        Numbers[High] = std::max(Numbers[Low], Numbers[High]);
-        Numbers[Low] = Smaller;
-    };
-    if (State.Count == 3) {
-        Order(0, 1);
-        Order(1, 2);
-        Order(0, 1);
-        return;
-    }
     for (int Index = 1; Index < State.Count; ++Index) {
         const Integer Value = Numbers[Index];
         int Place = Index;
@@ -104,14 +92,15 @@ bool TLiveness::HasRecords(TState State) {
     if (Beyond(State, Target)) {
         return false;
     }
-    Sort(State);
     const TSlots& Numbers = State.Numbers;
+    // Three numbers are answered afresh each time: a few dozen comparisons cost less than
+    // sorting them and looking the answer up, and a table of the thousands of such states a
+    // search meets would take fresh pages and cache lines besides.
     if (State.Count == 3) {
-        return Remembered(KnownThrees, {Numbers[0], Numbers[1], Numbers[2]}, [&] {
-            return AnyPairYields(State, Target) ||
-                   ChainOfThreeYields(Numbers[0], Numbers[1], Numbers[2], Target);
-        });
+        return AnyPairYields(State, Target) ||
+               ChainOfThreeYields(Numbers[0], Numbers[1], Numbers[2], Target);
     }
+    Sort(State);
     return Remembered(Known, Numbers, [&] { return SomeStepHitsOrLeadsToRecords(State); });
 }
 

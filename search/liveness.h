@@ -8,7 +8,8 @@
 bool Beyond(const TState& State, Integer Target);
 
 // Tells whether the search finds any record below a state, for one target. Most states have
-// none, and proving it is most of a search's work, so each answer is worked out once.
+// none, and proving it is most of a search's work, so each answer about four numbers or more
+// is worked out once; three numbers are answered faster than they are looked up.
 class TLiveness {
 public:
     explicit TLiveness(Integer Target) : Target(Target) {}
@@ -20,9 +21,7 @@ private:
     bool SomeStepHitsOrLeadsToRecords(const TState& Sorted);
 
     Integer Target;
-    // Keyed by the numbers sorted: whether a record exists does not depend on the order of
-    // the numbers, so one answer serves every arrangement. Most states remembered hold three
-    // numbers, which get a table of their own with entries half the size.
-    TStateTable<3, bool> KnownThrees;
+    // States of four numbers or more, keyed by their numbers sorted: whether a record exists
+    // does not depend on the order of the numbers, so one answer serves every arrangement.
     TStateTable<6, bool> Known;
 };
