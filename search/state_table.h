@@ -43,7 +43,7 @@ private:
     };
 
     // The numbers paired into 64-bit words, which hash in fewer steps. Built by shifts: copying
-    // the bytes would store three numbers and load them back as two words, which stalls.
+    // the bytes would store the numbers one by one and load them back in pairs, which stalls.
     using TWords = std::array<std::uint64_t, (Size + 1) / 2>;
     static TWords Words(const TKey& Key) {
         TWords Result{};
