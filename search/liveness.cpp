@@ -9,28 +9,6 @@ std::int64_t Magnitude(Integer Value) {
     return Value < 0 ? -std::int64_t{Value} : Value;
 }
 
-bool AnyPairYields(const TState& State, Integer Target) {
-    const TSlots& Numbers = State.Numbers;
-    for (int P = 0; P < State.Count; ++P) {
-        for (int Q = P + 1; Q < State.Count; ++Q) {
-            if (AnyStepYields(Numbers[P], Numbers[Q], Target)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// Whether a chain over all three numbers yields Target: a step on two of them, unless its
-// result is 0 (which empties its slot), then a step of that result with the third.
-bool ChainOfThreeYields(Integer A, Integer B, Integer C, Integer Target) {
-    auto FirstTwoThenThird = [Target](Integer X, Integer Y, Integer Z) {
-        return ForEachResult(
-            X, Y, [&](Integer Result) { return Result != 0 && AnyStepYields(Result, Z, Target); });
-    };
-    return FirstTwoThenThird(A, B, C) || FirstTwoThenThird(A, C, B) || FirstTwoThenThird(B, C, A);
-}
-
 // Puts the numbers in ascending order, by insertion: a state sorted holds four numbers or more.
 void Sort(TState& State) {
     TSlots& Numbers = State.Numbers;
@@ -97,8 +75,13 @@ bool TLiveness::HasRecords(TState State) {
     // sorting them and looking the answer up, and a table of the thousands of such states a
     // search meets would take fresh pages and cache lines besides.
     if (State.Count == 3) {
-        return AnyPairYields(State, Target) ||
-               ChainOfThreeYields(Numbers[0], Numbers[1], Numbers[2], Target);
+        const Integer A = Numbers[0];
+        const Integer B = Numbers[1];
+        const Integer C = Numbers[2];
+        return (AnyStepYields(A, B, Target) | AnyStepYields(A, C, Target) |
+                AnyStepYields(B, C, Target)) ||
+               AnyStepThenYields(A, B, C, Target) || AnyStepThenYields(A, C, B, Target) ||
+               AnyStepThenYields(B, C, A, Target);
     }
     Sort(State);
     return Remembered(Known, Numbers, [&] { return SomeStepHitsOrLeadsToRecords(State); });

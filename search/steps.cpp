@@ -2,17 +2,14 @@
 
 #include <array>
 #include <charconv>
+#include <tuple>
 
-namespace {
-
-void Remove(TState& State, int Position) {
+void EmptySlot(TState& State, int Position) {
     for (int Index = Position; Index + 1 < State.Count; ++Index) {
         State.Numbers[Index] = State.Numbers[Index + 1];
     }
     State.Numbers[--State.Count] = 0;
 }
-
-} // namespace
 
 TState Packed(const TSlots& Slots) {
     TState State;
@@ -22,16 +19,6 @@ TState Packed(const TSlots& Slots) {
         }
     }
     return State;
-}
-
-TState After(const TState& State, const TStep& Step) {
-    TState Next = State;
-    Next.Numbers[Step.I] = Step.Result;
-    Remove(Next, Step.J);
-    if (Step.Result == 0) {
-        Remove(Next, Step.I < Step.J ? Step.I : Step.I - 1);
-    }
-    return Next;
 }
 
 void AppendStepLine(std::string& Text, const TStep& Step) {

@@ -30,8 +30,27 @@ struct TStep {
     Integer Result;
 };
 
+// Takes the number at Position out of State, the numbers past it moving down one.
+void EmptySlot(TState& State, int Position);
+
 // The state a step leaves. A result of 0 empties its slot too, so that number drops out.
-TState After(const TState& State, const TStep& Step);
+inline TState After(const TState& State, const TStep& Step) {
+    // Every number past J moves down one, and the result takes I's place, which is one lower
+    // if it lay past J. Done over all the slots with selects rather than a loop of moves whose
+    // length depends on J, a branch the processor mispredicts.
+    TState Next;
+    const TSlots& From = State.Numbers;
+    for (std::size_t Index = 0; Index + 1 < std::tuple_size_v<TSlots>; ++Index) {
+        Next.Numbers[Index] = static_cast<int>(Index) < Step.J ? From[Index] : From[Index + 1];
+    }
+    const int Place = Step.I - (Step.I > Step.J);
+    Next.Numbers[static_cast<std::size_t>(Place)] = Step.Result;
+    Next.Count = State.Count - 1;
+    if (Step.Result == 0) {
+        EmptySlot(Next, Place);
+    }
+    return Next;
+}
 
 // The most characters an Integer takes: a sign and ten digits.
 constexpr int WidestNumber = 11;
@@ -180,7 +199,33 @@ template <typename TVisit> bool ForEachResult(Integer X, Integer Y, TVisit&& Vis
 // Target, and a quotient equals Target exactly when the dividend is Target times the divisor.
 constexpr bool AnyStepYields(Integer X, Integer Y, Integer Target) {
     const std::int64_t Wide = X;
-    const std::int64_t Difference = Wide > Y ? Wide - Y : Y - Wide;
-    return (Wide + Y == Target) | (Wide * Y == Target) | (X != Y && Difference == Target) |
+    // A difference is the larger number less the smaller, so it is positive: either order is
+    // tried, and the one that comes out negative is ruled out by Target being positive.
+    const bool Differs = (Target > 0) & ((Wide - Y == Target) | (Y - Wide == Target));
+    return (Wide + Y == Target) | (Wide * Y == Target) | Differs |
            (Wide == std::int64_t{Target} * Y) | (Y == std::int64_t{Target} * Wide);
+}
+
+// Whether a step on X and Y gives a number that a step with Z then turns into Target: the
+// question a state of three numbers asks of each of its pairs, answered with no branch, whose
+// outcome the processor could not foresee. A result of 0 is no number, since it empties its
+// slot. Of the two quotients, only the larger magnitude over the smaller can be a step, and
+// when the magnitudes are equal both are the same number.
+constexpr bool AnyStepThenYields(Integer X, Integer Y, Integer Z, Integer Target) {
+    const std::int64_t Wide = X;
+    const std::int64_t Sum = Wide + Y;
+    const std::int64_t Product = Wide * Y;
+    const std::int64_t Difference = Wide > Y ? Wide - Y : Y - Wide;
+    const bool XIsLarger = (Wide < 0 ? -Wide : Wide) >= (Y < 0 ? -std::int64_t{Y} : Y);
+    const std::int64_t Dividend = XIsLarger ? Wide : Y;
+    const std::int64_t Divisor = XIsLarger ? Y : Wide;
+    const std::int64_t Quotient = Dividend / Divisor;
+    // Each result, if it is a number, and whether a step with Z turns it into Target. Where it
+    // is not, another number stands in, which the answer then ignores.
+    auto ThenYields = [&](std::int64_t Result, bool IsNumber) {
+        IsNumber &= (Result != 0) & IsInteger(Result);
+        return IsNumber & AnyStepYields(IsNumber ? static_cast<Integer>(Result) : 1, Z, Target);
+    };
+    return ThenYields(Sum, true) | ThenYields(Product, true) | ThenYields(Difference, true) |
+           ThenYields(Quotient, Quotient * Divisor == Dividend);
 }
