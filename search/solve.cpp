@@ -46,13 +46,17 @@ struct TNode {
 };
 
 // WriteRecords copies a step into a chain as if it were the longest, a fixed size that compiles
-// to a few moves instead of a call. So Texts ends with this much room past its last step, and a
-// chain has room for it after its first four steps.
+// to a few moves instead of a call.
 constexpr std::size_t StepCopy = LongestStepLine;
+// The list reads a record's two parts, the chain so far and its last step, in whole blocks.
+constexpr std::size_t BlockReadsPast = TStringList::CopyBlock - 1;
+// So Texts ends with this much room past its last step, and a chain has as much room after its
+// first four steps.
+constexpr std::size_t RoomPast = std::max(StepCopy, BlockReadsPast);
 
 // The text of a whole chain, which has at most five steps.
 using TChain = std::array<char, 5 * LongestStepLine>;
-static_assert(4 * LongestStepLine + StepCopy <= std::tuple_size_v<TChain>);
+static_assert(4 * LongestStepLine + RoomPast <= std::tuple_size_v<TChain>);
 
 // Room for every step ForEachStep can offer from one state.
 using TFoundLinks = std::array<TLink, UnorderedPairsOfSlots * StepsPerUnorderedPair +
@@ -69,7 +73,7 @@ public:
     void Solve(const TState& Start, TStringList& Solutions) {
         TFoundLinks Found;
         const std::span<const TLink> First(Found.data(), FindLinks(Start, Found));
-        Texts.append(StepCopy, ' ');
+        Texts.append(RoomPast, ' ');
         // The graph is whole, so the tables that built it go back now: the list may then take
         // their memory rather than fresh pages, and the search's peak is lower.
         NodeIndex = {};
@@ -77,7 +81,8 @@ public:
         // Every record is counted before any is written, so that the list takes its room once.
         const TTally All = TallyOf(First);
         Solutions.Reserve(All.Records, All.Characters);
-        TChain Chain;
+        // Filled, so that the blocks read past a chain read characters.
+        TChain Chain{};
         WriteRecords(First, Chain, 0, Solutions);
     }
 
@@ -147,13 +152,13 @@ private:
                       TStringList& Solutions) const {
         for (const TLink& Link : From) {
             const std::string_view Step(Texts.data() + Link.TextStart, Link.TextLength);
+            assert(Link.TextStart + Link.TextLength + RoomPast <= Texts.size());
             if (Link.Next == Hit) {
                 // Added in two parts: the step just copied into Chain would be read back before
                 // the copy is done, which stalls.
-                Solutions.Add(std::string_view(Chain.data(), Length), Step);
+                Solutions.AddPadded(std::string_view(Chain.data(), Length), Step);
                 continue;
             }
-            assert(Link.TextStart + StepCopy <= Texts.size());
             std::memcpy(Chain.data() + Length, Step.data(), StepCopy);
             WriteRecords(LinksOf(Link.Next), Chain, Length + Step.size(), Solutions);
         }
