@@ -60,31 +60,12 @@ bool Beyond(const TState& State, Integer Target) {
     return Reach < Goal;
 }
 
-bool TLiveness::HasRecords(TState State) {
-    if (State.Count < 2) {
-        return false;
-    }
-    if (State.Count == 2) {
-        return AnyStepYields(State.Numbers[0], State.Numbers[1], Target);
-    }
+bool TLiveness::ManyHaveRecords(TState State) {
     if (Beyond(State, Target)) {
         return false;
     }
-    const TSlots& Numbers = State.Numbers;
-    // Three numbers are answered afresh each time: a few dozen comparisons cost less than
-    // sorting them and looking the answer up, and a table of the thousands of such states a
-    // search meets would take fresh pages and cache lines besides.
-    if (State.Count == 3) {
-        const Integer A = Numbers[0];
-        const Integer B = Numbers[1];
-        const Integer C = Numbers[2];
-        return (AnyStepYields(A, B, Target) | AnyStepYields(A, C, Target) |
-                AnyStepYields(B, C, Target)) ||
-               AnyStepThenYields(A, B, C, Target) || AnyStepThenYields(A, C, B, Target) ||
-               AnyStepThenYields(B, C, A, Target);
-    }
     Sort(State);
-    return Remembered(Known, Numbers, [&] { return SomeStepHitsOrLeadsToRecords(State); });
+    return Remembered(Known, State.Numbers, [&] { return SomeStepHitsOrLeadsToRecords(State); });
 }
 
 // A state has records below it exactly when some step from it hits the target or leads to a
