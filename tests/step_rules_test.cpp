@@ -153,6 +153,23 @@ TEST(StepRules, AnyStepYieldsExactlyTheResultsOfForEachResult) {
     }
 }
 
+// Short numbers are written from a table, others digit by digit: both as std::to_string
+// writes them, across the edges of the table and of Integer's range.
+TEST(StepRules, AppendStepLineWritesNumbersAsToStringDoes) {
+    std::vector<Integer> Numbers = Operands(12);
+    for (Integer Edge : {999, 1000, 1001, 9999, 10000}) {
+        Numbers.insert(Numbers.end(), {Edge - 1, Edge, -Edge, 1 - Edge});
+    }
+    for (Integer Number : Numbers) {
+        // Not a true step: only how its numbers are written matters here.
+        const TStep Step{0, 1, Number, '*', Number, Number};
+        std::string Line;
+        AppendStepLine(Line, Step);
+        const std::string Text = std::to_string(Number);
+        EXPECT_EQ(Line, Text + "*" + Text + "=" + Text + "\r");
+    }
+}
+
 // AnyStepThenYields against two steps taken one after the other: a result of X and Y that is
 // not 0, then a result of it and Z.
 TEST(StepRules, AnyStepThenYieldsExactlyWhatTwoStepsInTurnReach) {
