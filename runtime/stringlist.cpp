@@ -13,7 +13,8 @@ std::string_view TStringList::Get(Integer Index) const {
 }
 
 void TStringList::Reserve(std::size_t MoreTexts, std::size_t MoreCharacters) {
-    if (MoreCharacters + CopyBlock > Capacity - Length) {
+    // No room is taken for nothing, so that a search without records allocates nothing.
+    if (MoreTexts > 0 && MoreCharacters + CopyBlock > Capacity - Length) {
         MoveTo(Length + MoreCharacters + CopyBlock);
     }
     Ends.reserve(Ends.size() + MoreTexts);
