@@ -48,5 +48,6 @@ private:
     Integer Target;
     // States of four numbers or more, keyed by their numbers sorted: whether a record exists
     // does not depend on the order of the numbers, so one answer serves every arrangement.
-    TStateTable<6, bool> Known;
+    // Far fewer sets than the search has states: a smaller table to start with.
+    TStateTable<6, bool, 1024> Known;
 };

@@ -101,6 +101,9 @@ private:
         if (Liveness.HasRecords(State)) {
             TFoundLinks Found;
             const std::span<const TLink> Steps(Found.data(), FindLinks(State, Found));
+            if (Nodes.empty()) {
+                MakeRoomForAGraph();
+            }
             // The states these steps lead to are all made by now, so their tallies are known.
             Node = static_cast<std::int32_t>(Nodes.size());
             Nodes.push_back(TNode{static_cast<std::uint32_t>(Links.size()),
@@ -130,6 +133,15 @@ private:
             return Hits;
         });
         return Count;
+    }
+
+    // A graph with records has hundreds of nodes or more, and growing its arrays from nothing
+    // would copy them again at each doubling: room for a graph of middle size is taken at its
+    // first node, within the allocator's reach without a mapping of its own.
+    void MakeRoomForAGraph() {
+        Nodes.reserve(512);
+        Links.reserve(4096);
+        Texts.reserve(32768);
     }
 
     // A state whose one link hits the target adds only that link's text to a chain. So a step
@@ -183,7 +195,9 @@ private:
 
     Integer Target;
     TLiveness Liveness;
-    TStateTable<6, std::int32_t> NodeIndex;
+    // A search with records meets thousands of states, most of them without: its table starts
+    // at that size (128 KiB) rather than double its way there.
+    TStateTable<6, std::int32_t, 4096> NodeIndex;
     std::vector<TNode> Nodes;
     std::vector<TLink> Links;
     // The text of every step of the graph, end to end.

@@ -11,8 +11,10 @@
 // What one search has learnt about the states it met, keyed by Size numbers. Open addressing
 // in one flat array: a search looks states up hundreds of thousands of times, and a node-based
 // map would spend most of that time allocating. Nothing is allocated until the first state is
-// stored, so a puzzle with nothing to remember costs nothing.
-template <std::size_t Size, typename TValue> class TStateTable {
+// stored, so a puzzle with nothing to remember costs nothing; then FirstSize entries at once, a
+// power of two chosen by the owner, since each doubling after that is a pass over every entry.
+template <std::size_t Size, typename TValue, std::size_t FirstSize> class TStateTable {
+    static_assert(std::has_single_bit(FirstSize));
     static_assert(Size <= 6, "three words of hash multipliers");
 
 public:
@@ -87,7 +89,7 @@ private:
     }
 
     void Grow() {
-        std::vector<TEntry> Old(Entries.empty() ? 64 : 2 * Entries.size());
+        std::vector<TEntry> Old(Entries.empty() ? FirstSize : 2 * Entries.size());
         Old.swap(Entries);
         Mask = Entries.size() - 1;
         Shift = 64 - static_cast<unsigned>(std::countr_zero(Entries.size()));
