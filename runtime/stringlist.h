@@ -48,12 +48,12 @@ public:
     std::string_view Get(Integer Index) const;
 
     // Makes room at once for MoreTexts texts of MoreCharacters characters in all, added by
-    // either means. Growing as
-    // it goes, the list would copy its texts again at each doubling and touch up to twice the
-    // memory, which costs more than writing them.
+    // either means. Growing as it goes, the list would copy its texts again at each doubling
+    // and touch up to twice the memory, which costs more than writing them.
     void Reserve(std::size_t MoreTexts, std::size_t MoreCharacters);
 
 private:
+    // Room for Size more characters, and Slack past them that a copy may write over.
     void MakeRoom(std::size_t Size, std::size_t Slack) {
         if (Size + Slack > Capacity - Length) {
             Grow(Size + Slack);
