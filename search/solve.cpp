@@ -120,6 +120,15 @@ private:
         std::size_t Count = 0;
         ForEachStep(State, [&](const TStep& Step) {
             const bool Hits = Step.Result == Target;
+            // From three numbers, a step leaves its result and the third number, and whether
+            // two numbers have records does not depend on their order. Most such pairs have
+            // none, which is told here before their state is built and looked up.
+            if (State.Count == 3 && !Hits) {
+                const Integer Third = State.Numbers[static_cast<std::size_t>(3 - Step.I - Step.J)];
+                if (Step.Result == 0 || !AnyStepYields(Step.Result, Third, Target)) {
+                    return false;
+                }
+            }
             const std::int32_t Next = Hits ? Hit : NodeOf(After(State, Step));
             if (Next == NoRecords) {
                 return false;
