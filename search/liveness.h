@@ -12,7 +12,8 @@ bool Beyond(const TState& State, Integer Target);
 // is worked out once; three numbers are answered faster than they are looked up.
 class TLiveness {
 public:
-    explicit TLiveness(Integer Target) : Target(Target) {}
+    // FirstSets: the room the table of sets takes at first, a power of two.
+    TLiveness(Integer Target, std::size_t FirstSets) : Target(Target), Known(FirstSets) {}
 
     // Inline up to three numbers, which most questions are about.
     bool HasRecords(const TState& State) {
@@ -48,6 +49,5 @@ private:
     Integer Target;
     // States of four numbers or more, keyed by their numbers sorted: whether a record exists
     // does not depend on the order of the numbers, so one answer serves every arrangement.
-    // Far fewer sets than the search has states: a smaller table to start with.
-    TStateTable<6, bool, 1024> Known;
+    TStateTable<6, bool> Known;
 };

@@ -64,7 +64,13 @@ using TFoundLinks = std::array<TLink, UnorderedPairsOfSlots * StepsPerUnorderedP
 
 class TChainGraph {
 public:
-    explicit TChainGraph(Integer Target) : Target(Target), Liveness(Target) {}
+    // Six numbers meet thousands of states, hundreds of sets of four numbers or more, and make a
+    // graph of hundreds of nodes or more: their tables and arrays take room for as much at once
+    // rather than double their way there, copying everything at each step. Fewer numbers meet a
+    // few dozen states, and a small puzzle must not pay for room it never uses.
+    TChainGraph(Integer Target, int Numbers)
+        : Large(Numbers == std::tuple_size_v<TSlots>), Target(Target),
+          Liveness(Target, Large ? 1024 : 64), NodeIndex(Large ? 4096 : 64) {}
 
     // Start holds two numbers or more. No other state holds as many, so it is never met again:
     // its links are written out straight away and it is not remembered, nor checked for
@@ -77,7 +83,7 @@ public:
         // The graph is whole, so the tables that built it go back now: the list may then take
         // their memory rather than fresh pages, and the search's peak is lower.
         NodeIndex = {};
-        Liveness = TLiveness(Target);
+        Liveness = TLiveness(Target, 64);
         // Every record is counted before any is written, so that the list takes its room once.
         const TTally All = TallyOf(First);
         Solutions.Reserve(All.Records, All.Characters);
@@ -101,7 +107,7 @@ private:
         if (Liveness.HasRecords(State)) {
             TFoundLinks Found;
             const std::span<const TLink> Steps(Found.data(), FindLinks(State, Found));
-            if (Nodes.empty()) {
+            if (Nodes.empty() && Large) {
                 MakeRoomForAGraph();
             }
             // The states these steps lead to are all made by now, so their tallies are known.
@@ -144,9 +150,8 @@ private:
         return Count;
     }
 
-    // A graph with records has hundreds of nodes or more, and growing its arrays from nothing
-    // would copy them again at each doubling: room for a graph of middle size is taken at its
-    // first node, within the allocator's reach without a mapping of its own.
+    // Room for a graph of middle size, taken at its first node: each array within the
+    // allocator's reach without a mapping of its own.
     void MakeRoomForAGraph() {
         Nodes.reserve(512);
         Links.reserve(4096);
@@ -202,11 +207,10 @@ private:
         return Sum;
     }
 
+    bool Large;
     Integer Target;
     TLiveness Liveness;
-    // A search with records meets thousands of states, most of them without: its table starts
-    // at that size (128 KiB) rather than double its way there.
-    TStateTable<6, std::int32_t, 4096> NodeIndex;
+    TStateTable<6, std::int32_t> NodeIndex;
     std::vector<TNode> Nodes;
     std::vector<TLink> Links;
     // The text of every step of the graph, end to end.
@@ -219,6 +223,6 @@ void Solve(const TSlots& Slots, Integer Target, TStringList& Solutions) {
     const TState Start = Packed(Slots);
     // With fewer than two numbers there is no step to take.
     if (Start.Count >= 2) {
-        TChainGraph(Target).Solve(Start, Solutions);
+        TChainGraph(Target, Start.Count).Solve(Start, Solutions);
     }
 }

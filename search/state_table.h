@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,11 +14,15 @@
 // map would spend most of that time allocating. Nothing is allocated until the first state is
 // stored, so a puzzle with nothing to remember costs nothing; then FirstSize entries at once, a
 // power of two chosen by the owner, since each doubling after that is a pass over every entry.
-template <std::size_t Size, typename TValue, std::size_t FirstSize> class TStateTable {
-    static_assert(std::has_single_bit(FirstSize));
+template <std::size_t Size, typename TValue> class TStateTable {
     static_assert(Size <= 6, "three words of hash multipliers");
 
 public:
+    TStateTable() = default;
+    explicit TStateTable(std::size_t FirstSize) : FirstSize(FirstSize) {
+        assert(std::has_single_bit(FirstSize));
+    }
+
     using TKey = std::array<Integer, Size>;
 
     const TValue* Find(const TKey& Key) const {
@@ -100,6 +105,7 @@ private:
         }
     }
 
+    std::size_t FirstSize = 64;
     std::vector<TEntry> Entries;
     // The size of Entries, a power of two, less one, which wraps a run of entries round.
     std::size_t Mask = 0;
