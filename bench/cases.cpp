@@ -3,9 +3,10 @@
 namespace {
 
 // The headline puzzles first; then the inputs whose records cost most to write out, found by
-// ardoisine_scan; then inputs picked to find any search that loses to the literal one: nothing
-// to find, numbers near the edge of the range, and the small puzzles where a search's own
-// set-up cost would show.
+// ardoisine_scan; then the lowest ratios its ratio mode found among inputs whose literal search
+// is quick; then inputs picked to find any search that loses to the literal one: nothing to
+// find, numbers near the edge of the range, and the small puzzles where a search's own set-up
+// cost would show.
 constexpr TCase Cases[] = {
     {"OneToSixTo21", {1, 2, 3, 4, 5, 6}, 21},
     {"BigFourTo952", {100, 75, 50, 25, 6, 3}, 952},
@@ -18,6 +19,9 @@ constexpr TCase Cases[] = {
     {"MixedSignsTo7", {-3, -2, -1, 2, 3, 3}, 7},
     {"ThreeMinusOnesTo4", {-3, -1, -1, -1, 2, 3}, 4},
     {"ThreeBothSignsTo7", {-3, -2, -1, 1, 2, 3}, 7},
+    {"QuickLiteralTo2", {-3, -3, 2, -1, 2, -3}, 2},
+    {"QuickLiteralTo4", {-3, -1, 3, 2, -3, -2}, 4},
+    {"QuickLiteralToMinus3", {1, -2, 3, 1, -3, -2}, -3},
     {"OneToSixTo999", {1, 2, 3, 4, 5, 6}, 999},
     {"NearTheEdge", {46341, -46341, 65536, -2147483647, 999, 7}, 5},
     {"ZerosAndNegatives", {-5, 0, 5, -3, 3, 0}, 1},

@@ -1,13 +1,23 @@
 // Looks for the entries that cost the search most: six numbers an entry accepts (-99 to 999)
 // and each target in that range, over the families where records pile up: one number repeated,
 // and small numbers of mixed signs. Prints the worst inputs by time and by the list's size.
+//
+// With "ratio", looks instead for the inputs where the search gains least over the literal one:
+// a sample of six small numbers of mixed signs, in any order, and targets from -20 to 40, each
+// timed by both searches. Prints the lowest ratio for each span of the literal search's time.
+//
+//     ardoisine_scan [ratio [INPUTS]]      INPUTS sampled for the ratio (default 1000)
 
 #include "bench/measure.h"
 #include "search/solve.h"
+#include "tests/reference/literal_solve.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <random>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -48,9 +58,72 @@ void Print(const char* Title, std::vector<TFound>& Found, auto Worse, std::size_
     }
 }
 
+void PrintSlots(const TSlots& Slots, Integer Target) {
+    std::printf("%3d %3d %3d %3d %3d %3d -> %3d", Slots[0], Slots[1], Slots[2], Slots[3], Slots[4],
+                Slots[5], Target);
+}
+
+// The faster of five searches: the first may pay for fresh pages, and the others show the
+// search warm, as the benchmark measures it.
+double WarmMicroseconds(TSolver Solver, const TSlots& Slots, Integer Target) {
+    double Fastest = MicrosecondsOf(Solver, Slots, Target);
+    for (int Run = 1; Run < 5; ++Run) {
+        Fastest = std::min(Fastest, MicrosecondsOf(Solver, Slots, Target));
+    }
+    return Fastest;
+}
+
+int ScanRatios(int Inputs) {
+    struct TRatio {
+        TSlots Slots;
+        Integer Target;
+        double Fast;
+        double Literal;
+    };
+    std::vector<TRatio> Ratios;
+    // A fixed seed, so that a scan can be run again to the same inputs.
+    std::mt19937 Random(2026);
+    constexpr Integer Numbers[] = {-3, -2, -1, 1, 2, 3};
+    for (int Input = 0; Input < Inputs; ++Input) {
+        TSlots Slots;
+        for (Integer& Slot : Slots) {
+            Slot = Numbers[Random() % std::size(Numbers)];
+        }
+        const auto Target = static_cast<Integer>(Random() % 61) - 20;
+        const double Fast = WarmMicroseconds(Solve, Slots, Target);
+        Ratios.push_back({Slots, Target, Fast, MicrosecondsOf(LiteralSolve, Slots, Target)});
+    }
+    std::printf("%-16s %7s  %-30s %10s %12s\n", "literal search", "inputs", "lowest ratio",
+                "fast (us)", "literal (us)");
+    const double Spans[] = {0, 1e3, 1e4, 3e4, 1e5, 1e9};
+    for (std::size_t Span = 0; Span + 1 < std::size(Spans); ++Span) {
+        const TRatio* Lowest = nullptr;
+        int Count = 0;
+        for (const TRatio& One : Ratios) {
+            if (One.Literal >= Spans[Span] && One.Literal < Spans[Span + 1]) {
+                ++Count;
+                if (Lowest == nullptr || One.Literal / One.Fast < Lowest->Literal / Lowest->Fast) {
+                    Lowest = &One;
+                }
+            }
+        }
+        if (Lowest != nullptr) {
+            std::printf("%6.0f-%6.0f ms %7d  %5.0f  ", Spans[Span] / 1e3,
+                        std::min(Spans[Span + 1] / 1e3, 999999.0), Count,
+                        Lowest->Literal / Lowest->Fast);
+            PrintSlots(Lowest->Slots, Lowest->Target);
+            std::printf(" %10.0f %12.0f\n", Lowest->Fast, Lowest->Literal);
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "ratio") {
+        return ScanRatios(argc > 2 ? std::atoi(argv[2]) : 1000);
+    }
     std::vector<TFound> Found;
     auto Measure = [&](const TSlots& Slots, Integer Target) {
         const TListSize Size = ListSizeOf(Solve, Slots, Target);

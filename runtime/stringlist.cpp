@@ -3,8 +3,6 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 
-#include <algorithm>
-
 std::string_view TStringList::Get(Integer Index) const {
     if (Index < 0 || Index >= Count()) {
         throw TListError("Indice de liste hors limites (" + IntToStr(Index) + ")");
@@ -15,8 +13,9 @@ std::string_view TStringList::Get(Integer Index) const {
 }
 
 void TStringList::Reserve(std::size_t MoreTexts, std::size_t MoreCharacters) {
-    if (MoreCharacters > Capacity - Length) {
-        MoveTo(Length + MoreCharacters);
+    // No room is taken for nothing, so that a search without records allocates nothing.
+    if (MoreTexts > 0 && MoreCharacters + CopyBlock > Capacity - Length) {
+        MoveTo(Length + MoreCharacters + CopyBlock);
     }
     Ends.reserve(Ends.size() + MoreTexts);
 }

@@ -2,9 +2,8 @@
 
 #include "runtime/integer.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -21,56 +20,57 @@ public:
         Length = 0;
         Ends.clear();
     }
-    // Inline, since a search adds up to hundreds of thousands of texts in a row.
-    void Add(std::string_view Text) { Add(Text, {}); }
-    // Adds one text made of Head followed by Tail, which a caller need not join first.
-    void Add(std::string_view Head, std::string_view Tail) {
-        const std::size_t Size = Head.size() + Tail.size();
-        if (Size > Capacity - Length) {
-            Grow(Size);
-        }
-        CopyShort(Texts.get() + Length, Head);
-        CopyShort(Texts.get() + Length + Head.size(), Tail);
-        Length += Size;
-        Ends.push_back(Length);
+    void Add(std::string_view Text) {
+        MakeRoom(Text.size(), 0);
+        std::copy_n(Text.data(), Text.size(), Texts.get() + Length);
+        Close(Text.size());
     }
+
+    // A search adds up to hundreds of thousands of texts in a row, each made of the chain so far
+    // and its last step, whose lengths vary from one text to the next. So this adds Head
+    // followed by Tail in whole blocks of CopyBlock bytes, inline, with no branch on their
+    // lengths for the processor to mispredict. Each must therefore be followed in memory by
+    // CopyBlock - 1 bytes that may be read; the list keeps the room its copies write past its
+    // last text.
+    static constexpr std::size_t CopyBlock = 32;
+    void AddPadded(std::string_view Head, std::string_view Tail) {
+        const std::size_t Size = Head.size() + Tail.size();
+        MakeRoom(Size, CopyBlock);
+        CopyBlocks(Texts.get() + Length, Head);
+        CopyBlocks(Texts.get() + Length + Head.size(), Tail);
+        Close(Size);
+    }
+
     Integer Count() const { return static_cast<Integer>(Ends.size()); }
 
     // Throws TListError naming Index when it is outside the list. The view lasts until the
     // list next changes.
     std::string_view Get(Integer Index) const;
 
-    // Makes room at once for MoreTexts texts of MoreCharacters characters in all. Growing as
-    // it goes, the list would copy its texts again at each doubling and touch up to twice the
-    // memory, which costs more than writing them.
+    // Makes room at once for MoreTexts texts of MoreCharacters characters in all, added by
+    // either means. Growing as it goes, the list would copy its texts again at each doubling
+    // and touch up to twice the memory, which costs more than writing them.
     void Reserve(std::size_t MoreTexts, std::size_t MoreCharacters);
 
 private:
-    // Copies Text in a few moves of fixed size, some of them overlapping, inlined: for the
-    // texts a search adds, most of them under fifty characters, a call to the library's copy
-    // costs more than the copy.
-    static void CopyShort(char* To, std::string_view Text) {
-        const char* From = Text.data();
-        const std::size_t Size = Text.size();
-        auto Move = [&](std::size_t At, auto Block) {
-            std::memcpy(To + At, From + At, sizeof Block);
-        };
-        if (Size >= 16) {
-            for (std::size_t At = 0; At + 16 < Size; At += 16) {
-                Move(At, std::array<char, 16>{});
-            }
-            Move(Size - 16, std::array<char, 16>{});
-        } else if (Size >= 8) {
-            Move(0, std::uint64_t{});
-            Move(Size - 8, std::uint64_t{});
-        } else if (Size >= 4) {
-            Move(0, std::uint32_t{});
-            Move(Size - 4, std::uint32_t{});
-        } else if (Size > 0) {
-            Move(0, char{});
-            Move(Size / 2, char{});
-            Move(Size - 1, char{});
+    // Room for Size more characters, and Slack past them that a copy may write over.
+    void MakeRoom(std::size_t Size, std::size_t Slack) {
+        if (Size + Slack > Capacity - Length) {
+            Grow(Size + Slack);
         }
+    }
+    // Ends the text of Size characters just written past the last.
+    void Close(std::size_t Size) {
+        Length += Size;
+        Ends.push_back(Length);
+    }
+    // Copies Text in blocks of CopyBlock bytes, the last one reaching past its end.
+    static void CopyBlocks(char* To, std::string_view Text) {
+        std::size_t At = 0;
+        do {
+            std::memcpy(To + At, Text.data() + At, CopyBlock);
+            At += CopyBlock;
+        } while (At < Text.size());
     }
     void Grow(std::size_t More);
     void MoveTo(std::size_t NewCapacity);

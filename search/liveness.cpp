@@ -9,28 +9,6 @@ std::int64_t Magnitude(Integer Value) {
     return Value < 0 ? -std::int64_t{Value} : Value;
 }
 
-bool AnyPairYields(const TState& State, Integer Target) {
-    const TSlots& Numbers = State.Numbers;
-    for (int P = 0; P < State.Count; ++P) {
-        for (int Q = P + 1; Q < State.Count; ++Q) {
-            if (AnyStepYields(Numbers[P], Numbers[Q], Target)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// Whether a chain over all three numbers yields Target: a step on two of them, unless its
-// result is 0 (which empties its slot), then a step of that result with the third.
-bool ChainOfThreeYields(Integer A, Integer B, Integer C, Integer Target) {
-    auto FirstTwoThenThird = [Target](Integer X, Integer Y, Integer Z) {
-        return ForEachResult(
-            X, Y, [&](Integer Result) { return Result != 0 && AnyStepYields(Result, Z, Target); });
-    };
-    return FirstTwoThenThird(A, B, C) || FirstTwoThenThird(A, C, B) || FirstTwoThenThird(B, C, A);
-}
-
 // Puts the numbers in ascending order, by insertion: a state sorted holds four numbers or more.
 void Sort(TState& State) {
     TSlots& Numbers = State.Numbers;
@@ -82,26 +60,12 @@ bool Beyond(const TState& State, Integer Target) {
     return Reach < Goal;
 }
 
-bool TLiveness::HasRecords(TState State) {
-    if (State.Count < 2) {
-        return false;
-    }
-    if (State.Count == 2) {
-        return AnyStepYields(State.Numbers[0], State.Numbers[1], Target);
-    }
+bool TLiveness::ManyHaveRecords(TState State) {
     if (Beyond(State, Target)) {
         return false;
     }
-    const TSlots& Numbers = State.Numbers;
-    // Three numbers are answered afresh each time: a few dozen comparisons cost less than
-    // sorting them and looking the answer up, and a table of the thousands of such states a
-    // search meets would take fresh pages and cache lines besides.
-    if (State.Count == 3) {
-        return AnyPairYields(State, Target) ||
-               ChainOfThreeYields(Numbers[0], Numbers[1], Numbers[2], Target);
-    }
     Sort(State);
-    return Remembered(Known, Numbers, [&] { return SomeStepHitsOrLeadsToRecords(State); });
+    return Remembered(Known, State.Numbers, [&] { return SomeStepHitsOrLeadsToRecords(State); });
 }
 
 // A state has records below it exactly when some step from it hits the target or leads to a

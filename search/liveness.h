@@ -12,11 +12,37 @@ bool Beyond(const TState& State, Integer Target);
 // is worked out once; three numbers are answered faster than they are looked up.
 class TLiveness {
 public:
-    explicit TLiveness(Integer Target) : Target(Target) {}
+    // FirstSets: the room the table of sets takes at first, a power of two.
+    TLiveness(Integer Target, std::size_t FirstSets) : Target(Target), Known(FirstSets) {}
 
-    bool HasRecords(TState State);
+    // Inline up to three numbers, which most questions are about.
+    bool HasRecords(const TState& State) {
+        const TSlots& Numbers = State.Numbers;
+        switch (State.Count) {
+        case 0:
+        case 1:
+            return false;
+        case 2:
+            return AnyStepYields(Numbers[0], Numbers[1], Target);
+        case 3:
+            return ThreeHaveRecords(Numbers[0], Numbers[1], Numbers[2]);
+        default:
+            return ManyHaveRecords(State);
+        }
+    }
 
 private:
+    // Three numbers are answered afresh each time: a few dozen comparisons cost less than
+    // sorting them and looking the answer up, and a table of the thousands of such states a
+    // search meets would take fresh pages and cache lines besides.
+    bool ThreeHaveRecords(Integer A, Integer B, Integer C) const {
+        return (AnyStepYields(A, B, Target) | AnyStepYields(A, C, Target) |
+                AnyStepYields(B, C, Target)) ||
+               AnyStepThenYields(A, B, C, Target) || AnyStepThenYields(A, C, B, Target) ||
+               AnyStepThenYields(B, C, A, Target);
+    }
+    // State holds four numbers or more.
+    bool ManyHaveRecords(TState State);
     // Sorted holds four numbers or more, in ascending order.
     bool SomeStepHitsOrLeadsToRecords(const TState& Sorted);
 

@@ -46,13 +46,17 @@ struct TNode {
 };
 
 // WriteRecords copies a step into a chain as if it were the longest, a fixed size that compiles
-// to a few moves instead of a call. So Texts ends with this much room past its last step, and a
-// chain has room for it after its first four steps.
+// to a few moves instead of a call.
 constexpr std::size_t StepCopy = LongestStepLine;
+// The list reads a record's two parts, the chain so far and its last step, in whole blocks.
+constexpr std::size_t BlockReadsPast = TStringList::CopyBlock - 1;
+// So Texts ends with this much room past its last step, and a chain has as much room after its
+// first four steps.
+constexpr std::size_t RoomPast = std::max(StepCopy, BlockReadsPast);
 
 // The text of a whole chain, which has at most five steps.
 using TChain = std::array<char, 5 * LongestStepLine>;
-static_assert(4 * LongestStepLine + StepCopy <= std::tuple_size_v<TChain>);
+static_assert(4 * LongestStepLine + RoomPast <= std::tuple_size_v<TChain>);
 
 // Room for every step ForEachStep can offer from one state.
 using TFoundLinks = std::array<TLink, UnorderedPairsOfSlots * StepsPerUnorderedPair +
@@ -60,7 +64,13 @@ using TFoundLinks = std::array<TLink, UnorderedPairsOfSlots * StepsPerUnorderedP
 
 class TChainGraph {
 public:
-    explicit TChainGraph(Integer Target) : Target(Target), Liveness(Target) {}
+    // Six numbers meet thousands of states, hundreds of sets of four numbers or more, and make a
+    // graph of hundreds of nodes or more: their tables and arrays take room for as much at once
+    // rather than double their way there, copying everything at each step. Fewer numbers meet a
+    // few dozen states, and a small puzzle must not pay for room it never uses.
+    TChainGraph(Integer Target, int Numbers)
+        : Large(Numbers == std::tuple_size_v<TSlots>), Target(Target),
+          Liveness(Target, Large ? 1024 : 64), NodeIndex(Large ? 4096 : 64) {}
 
     // Start holds two numbers or more. No other state holds as many, so it is never met again:
     // its links are written out straight away and it is not remembered, nor checked for
@@ -69,15 +79,16 @@ public:
     void Solve(const TState& Start, TStringList& Solutions) {
         TFoundLinks Found;
         const std::span<const TLink> First(Found.data(), FindLinks(Start, Found));
-        Texts.append(StepCopy, ' ');
+        Texts.append(RoomPast, ' ');
         // The graph is whole, so the tables that built it go back now: the list may then take
         // their memory rather than fresh pages, and the search's peak is lower.
         NodeIndex = {};
-        Liveness = TLiveness(Target);
+        Liveness = TLiveness(Target, 64);
         // Every record is counted before any is written, so that the list takes its room once.
         const TTally All = TallyOf(First);
         Solutions.Reserve(All.Records, All.Characters);
-        TChain Chain;
+        // Filled, so that the blocks read past a chain read characters.
+        TChain Chain{};
         WriteRecords(First, Chain, 0, Solutions);
     }
 
@@ -96,6 +107,9 @@ private:
         if (Liveness.HasRecords(State)) {
             TFoundLinks Found;
             const std::span<const TLink> Steps(Found.data(), FindLinks(State, Found));
+            if (Nodes.empty() && Large) {
+                MakeRoomForAGraph();
+            }
             // The states these steps lead to are all made by now, so their tallies are known.
             Node = static_cast<std::int32_t>(Nodes.size());
             Nodes.push_back(TNode{static_cast<std::uint32_t>(Links.size()),
@@ -112,6 +126,15 @@ private:
         std::size_t Count = 0;
         ForEachStep(State, [&](const TStep& Step) {
             const bool Hits = Step.Result == Target;
+            // From three numbers, a step leaves its result and the third number, and whether
+            // two numbers have records does not depend on their order. Most such pairs have
+            // none, which is told here before their state is built and looked up.
+            if (State.Count == 3 && !Hits) {
+                const Integer Third = State.Numbers[static_cast<std::size_t>(3 - Step.I - Step.J)];
+                if (Step.Result == 0 || !AnyStepYields(Step.Result, Third, Target)) {
+                    return false;
+                }
+            }
             const std::int32_t Next = Hits ? Hit : NodeOf(After(State, Step));
             if (Next == NoRecords) {
                 return false;
@@ -125,6 +148,14 @@ private:
             return Hits;
         });
         return Count;
+    }
+
+    // Room for a graph of middle size, taken at its first node: each array within the
+    // allocator's reach without a mapping of its own.
+    void MakeRoomForAGraph() {
+        Nodes.reserve(512);
+        Links.reserve(4096);
+        Texts.reserve(32768);
     }
 
     // A state whose one link hits the target adds only that link's text to a chain. So a step
@@ -147,13 +178,13 @@ private:
                       TStringList& Solutions) const {
         for (const TLink& Link : From) {
             const std::string_view Step(Texts.data() + Link.TextStart, Link.TextLength);
+            assert(Link.TextStart + Link.TextLength + RoomPast <= Texts.size());
             if (Link.Next == Hit) {
                 // Added in two parts: the step just copied into Chain would be read back before
                 // the copy is done, which stalls.
-                Solutions.Add(std::string_view(Chain.data(), Length), Step);
+                Solutions.AddPadded(std::string_view(Chain.data(), Length), Step);
                 continue;
             }
-            assert(Link.TextStart + StepCopy <= Texts.size());
             std::memcpy(Chain.data() + Length, Step.data(), StepCopy);
             WriteRecords(LinksOf(Link.Next), Chain, Length + Step.size(), Solutions);
         }
@@ -176,6 +207,7 @@ private:
         return Sum;
     }
 
+    bool Large;
     Integer Target;
     TLiveness Liveness;
     TStateTable<6, std::int32_t> NodeIndex;
@@ -191,6 +223,6 @@ void Solve(const TSlots& Slots, Integer Target, TStringList& Solutions) {
     const TState Start = Packed(Slots);
     // With fewer than two numbers there is no step to take.
     if (Start.Count >= 2) {
-        TChainGraph(Target).Solve(Start, Solutions);
+        TChainGraph(Target, Start.Count).Solve(Start, Solutions);
     }
 }

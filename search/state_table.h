@@ -3,6 +3,8 @@
 #include "runtime/integer.h"
 
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,11 +12,17 @@
 // What one search has learnt about the states it met, keyed by Size numbers. Open addressing
 // in one flat array: a search looks states up hundreds of thousands of times, and a node-based
 // map would spend most of that time allocating. Nothing is allocated until the first state is
-// stored, so a puzzle with nothing to remember costs nothing.
+// stored, so a puzzle with nothing to remember costs nothing; then FirstSize entries at once, a
+// power of two chosen by the owner, since each doubling after that is a pass over every entry.
 template <std::size_t Size, typename TValue> class TStateTable {
     static_assert(Size <= 6, "three words of hash multipliers");
 
 public:
+    TStateTable() = default;
+    explicit TStateTable(std::size_t FirstSize) : FirstSize(FirstSize) {
+        assert(std::has_single_bit(FirstSize));
+    }
+
     using TKey = std::array<Integer, Size>;
 
     const TValue* Find(const TKey& Key) const {
@@ -62,22 +70,23 @@ private:
         return Differences == 0;
     }
 
-    static std::size_t Hash(const TKey& Key) {
+    // Multiplicative hashing: each word times an odd constant, summed. The high bits of the sum
+    // depend on every bit of the key, so the table takes its place from those, and no further
+    // mixing is needed, which a search asking tens of thousands of times would pay for.
+    static std::uint64_t Hash(const TKey& Key) {
         constexpr std::array<std::uint64_t, 3> Multipliers = {
             0x9E3779B97F4A7C15U, 0xC2B2AE3D27D4EB4FU, 0x165667B19E3779F9U};
         const TWords Word = Words(Key);
-        std::uint64_t Mixed = 0;
+        std::uint64_t Sum = 0;
         for (std::size_t Index = 0; Index < Word.size(); ++Index) {
-            Mixed ^= Word[Index] * Multipliers[Index];
+            Sum += Word[Index] * Multipliers[Index];
         }
-        // The table takes the low bits, so the high ones must reach them too.
-        Mixed = (Mixed ^ (Mixed >> 32)) * 0xD6E8FEB86659FD93U;
-        return static_cast<std::size_t>(Mixed ^ (Mixed >> 32));
+        return Sum;
     }
 
     // Where Key is stored, or the free entry where it would go.
     std::size_t PlaceOf(const TKey& Key) const {
-        std::size_t Place = Hash(Key) & Mask;
+        std::size_t Place = static_cast<std::size_t>(Hash(Key) >> Shift);
         while (Entries[Place].Used && !Equal(Entries[Place].Key, Key)) {
             Place = (Place + 1) & Mask;
         }
@@ -85,9 +94,10 @@ private:
     }
 
     void Grow() {
-        std::vector<TEntry> Old(Entries.empty() ? 64 : 2 * Entries.size());
+        std::vector<TEntry> Old(Entries.empty() ? FirstSize : 2 * Entries.size());
         Old.swap(Entries);
         Mask = Entries.size() - 1;
+        Shift = 64 - static_cast<unsigned>(std::countr_zero(Entries.size()));
         for (const TEntry& Entry : Old) {
             if (Entry.Used) {
                 Entries[PlaceOf(Entry.Key)] = Entry;
@@ -95,8 +105,11 @@ private:
         }
     }
 
+    std::size_t FirstSize = 64;
     std::vector<TEntry> Entries;
-    // The size of Entries, a power of two, less one: the hash bits that pick an entry.
+    // The size of Entries, a power of two, less one, which wraps a run of entries round.
     std::size_t Mask = 0;
+    // How far the hash is shifted down to leave the bits that pick an entry.
+    unsigned Shift = 0;
     std::size_t Count = 0;
 };

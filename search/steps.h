@@ -30,8 +30,27 @@ struct TStep {
     Integer Result;
 };
 
+// Takes the number at Position out of State, the numbers past it moving down one.
+void EmptySlot(TState& State, int Position);
+
 // The state a step leaves. A result of 0 empties its slot too, so that number drops out.
-TState After(const TState& State, const TStep& Step);
+inline TState After(const TState& State, const TStep& Step) {
+    // Every number past J moves down one, and the result takes I's place, which is one lower
+    // if it lay past J. Done over all the slots with selects rather than a loop of moves whose
+    // length depends on J, a branch the processor mispredicts.
+    TState Next;
+    const TSlots& From = State.Numbers;
+    for (std::size_t Index = 0; Index + 1 < std::tuple_size_v<TSlots>; ++Index) {
+        Next.Numbers[Index] = static_cast<int>(Index) < Step.J ? From[Index] : From[Index + 1];
+    }
+    const int Place = Step.I - (Step.I > Step.J);
+    Next.Numbers[static_cast<std::size_t>(Place)] = Step.Result;
+    Next.Count = State.Count - 1;
+    if (Step.Result == 0) {
+        EmptySlot(Next, Place);
+    }
+    return Next;
+}
 
 // The most characters an Integer takes: a sign and ten digits.
 constexpr int WidestNumber = 11;
@@ -180,7 +199,66 @@ template <typename TVisit> bool ForEachResult(Integer X, Integer Y, TVisit&& Vis
 // Target, and a quotient equals Target exactly when the dividend is Target times the divisor.
 constexpr bool AnyStepYields(Integer X, Integer Y, Integer Target) {
     const std::int64_t Wide = X;
-    const std::int64_t Difference = Wide > Y ? Wide - Y : Y - Wide;
-    return (Wide + Y == Target) | (Wide * Y == Target) | (X != Y && Difference == Target) |
+    // A difference is the larger number less the smaller, so it is positive: either order is
+    // tried, and the one that comes out negative is ruled out by Target being positive.
+    const bool Differs = (Target > 0) & ((Wide - Y == Target) | (Y - Wide == Target));
+    return (Wide + Y == Target) | (Wide * Y == Target) | Differs |
            (Wide == std::int64_t{Target} * Y) | (Y == std::int64_t{Target} * Wide);
+}
+
+// The magnitude of Value, with no branch.
+constexpr std::int64_t MagnitudeOf(std::int64_t Value) {
+    const std::int64_t Sign = Value >> 63;
+    return (Value ^ Sign) - Sign;
+}
+
+// Whether a step on X and Y gives a number that a step with Z then turns into Target: the
+// question a state of three numbers asks of each of its pairs, asked of thousands of states a
+// search, nearly all of which answer no. So it is answered in as few instructions as can be,
+// with no branch the processor could mispredict and, nearly always, no division. A result of 0
+// is no number, since it empties its slot; neither is one beyond Integer's range.
+constexpr bool AnyStepThenYields(Integer X, Integer Y, Integer Z, Integer Target) {
+    const std::int64_t Third = Z;
+    const std::int64_t T = Target;
+    // The numbers a step with Z turns into Target by +, by - either way round, and as the
+    // dividend of /. Where a rule gives none, 0 stands in, which is no number.
+    const std::int64_t Positive = -std::int64_t{T > 0};
+    const std::array<std::int64_t, 4> Needed = {T - Third, (Third + T) & Positive,
+                                                (Third - T) & Positive, T * Third};
+    // Whether a step with Z turns Result into Target, if Result is a number: it is one of the
+    // numbers needed, or times Z it is Target (*), or times Target it is Z (Z / Result). The
+    // products wrap harmlessly where Result is no number, which the caller rules out.
+    auto Yields = [&](std::int64_t Result) {
+        const std::uint64_t Wrapping = static_cast<std::uint64_t>(Result);
+        return (Result == Needed[0]) | (Result == Needed[1]) | (Result == Needed[2]) |
+               (Result == Needed[3]) |
+               (Wrapping * static_cast<std::uint64_t>(Third) == static_cast<std::uint64_t>(T)) |
+               (Wrapping * static_cast<std::uint64_t>(T) == static_cast<std::uint64_t>(Third));
+    };
+    auto IsNumber = [](std::int64_t Result) { return (Result != 0) & IsInteger(Result); };
+    const std::int64_t Wide = X;
+    const std::int64_t Sum = Wide + Y;
+    const std::int64_t Product = Wide * Y;
+    const std::int64_t Difference = MagnitudeOf(Wide - Y);
+    const bool FromSumProductOrDifference = (IsNumber(Sum) & Yields(Sum)) |
+                                            (IsNumber(Product) & Yields(Product)) |
+                                            (IsNumber(Difference) & Yields(Difference));
+    // Only the larger magnitude over the smaller can be a quotient; when the magnitudes are
+    // equal, both quotients are the same number. It is never 0. It is a number needed exactly
+    // when that number times the divisor is the dividend, which also proves it exact.
+    const std::int64_t Larger = -std::int64_t{MagnitudeOf(Wide) >= MagnitudeOf(Y)};
+    const std::int64_t Dividend = (Wide & Larger) | (Y & ~Larger);
+    const std::int64_t Divisor = (Y & Larger) | (Wide & ~Larger);
+    bool FromQuotient = false;
+    for (const std::int64_t Number : Needed) {
+        FromQuotient |=
+            IsInteger(Number) & ((Number & -std::int64_t{IsInteger(Number)}) * Divisor == Dividend);
+    }
+    // Times Z Target, or times Target Z: rare, so the division that tells whether the quotient
+    // exists waits until the two sides, multiplied across, are equal.
+    if (((Dividend * Third == T * Divisor) | (Third * Divisor == T * Dividend)) &&
+        Dividend % Divisor == 0 && IsInteger(Dividend / Divisor)) {
+        return true;
+    }
+    return FromSumProductOrDifference | FromQuotient;
 }

@@ -11,10 +11,10 @@
 #include <vector>
 
 // The step rules have one definition, the operations in search/steps.h, but the search asks
-// them in three shapes: every step from a state, every result of a pair, and whether a pair
-// yields one target. Here the three are held to one another, and the bound on magnitude to
-// them, on every pair of a range of operands, so that a rule changed in one shape only fails
-// at once.
+// them in four shapes: every step from a state, every result of a pair, whether a pair yields
+// one target, and whether a pair then a third number do. Here the three are held to one another,
+// and the bound on magnitude to them, on every pair of a range of operands, so that a rule changed
+// in one shape only fails at once.
 
 namespace {
 
@@ -147,6 +147,49 @@ TEST(StepRules, AnyStepYieldsExactlyTheResultsOfForEachResult) {
                     FAIL() << "AnyStepYields(" << X << ", " << Y << ", " << Target << ") is "
                            << std::boolalpha << !Yields << ", but the steps from " << X << " and "
                            << Y << " are: " << LinesOf(StepsFrom(StateOf({X, Y})));
+                }
+            }
+        }
+    }
+}
+
+// Short numbers are written from a table, others digit by digit: both as std::to_string
+// writes them, across the edges of the table and of Integer's range.
+TEST(StepRules, AppendStepLineWritesNumbersAsToStringDoes) {
+    std::vector<Integer> Numbers = Operands(12);
+    for (Integer Edge : {999, 1000, 1001, 9999, 10000}) {
+        Numbers.insert(Numbers.end(), {Edge - 1, Edge, -Edge, 1 - Edge});
+    }
+    for (Integer Number : Numbers) {
+        // Not a true step: only how its numbers are written matters here.
+        const TStep Step{0, 1, Number, '*', Number, Number};
+        std::string Line;
+        AppendStepLine(Line, Step);
+        const std::string Text = std::to_string(Number);
+        EXPECT_EQ(Line, Text + "*" + Text + "=" + Text + "\r");
+    }
+}
+
+// AnyStepThenYields against two steps taken one after the other: a result of X and Y that is
+// not 0, then a result of it and Z.
+TEST(StepRules, AnyStepThenYieldsExactlyWhatTwoStepsInTurnReach) {
+    const std::vector<Integer> Numbers = Operands(7);
+    for (Integer X : Numbers) {
+        for (Integer Y : Numbers) {
+            for (Integer Z : {1, -1, 2, -3, 5, 12, 46341, Largest, Smallest}) {
+                std::vector<Integer> Reached;
+                for (Integer First : ResultsOf(X, Y)) {
+                    if (First != 0) {
+                        const std::vector<Integer> Second = ResultsOf(First, Z);
+                        Reached.insert(Reached.end(), Second.begin(), Second.end());
+                    }
+                }
+                for (Integer Target : TargetsFor(Reached)) {
+                    const bool Yields =
+                        std::find(Reached.begin(), Reached.end(), Target) != Reached.end();
+                    ASSERT_EQ(AnyStepThenYields(X, Y, Z, Target), Yields)
+                        << "a step on " << X << " and " << Y << ", then one with " << Z
+                        << ", to reach " << Target;
                 }
             }
         }

@@ -27,11 +27,11 @@ TEST(TStringList, KeepsOrderAndEqualEntriesUntilCleared) {
 }
 
 // The texts share one buffer and are copied in blocks of fixed size: each must keep its own
-// bounds and characters, empty ones included, at every length the copy treats apart, added
-// whole or in two parts, with the room made ahead or not.
+// bounds and characters, empty ones included, at every length the blocks treat apart, added
+// whole or in two parts from padded memory, with the room made ahead or not.
 TEST(TStringList, KeepsEachTextWhateverItsLength) {
     std::vector<std::string> Texts;
-    for (std::size_t Length = 0; Length <= 40; ++Length) {
+    for (std::size_t Length = 0; Length <= 3 * TStringList::CopyBlock; ++Length) {
         std::string Text;
         for (std::size_t At = 0; At < Length; ++At) {
             Text += static_cast<char>('a' + (Length + At) % 26);
@@ -42,11 +42,15 @@ TEST(TStringList, KeepsEachTextWhateverItsLength) {
     List.Add(Texts[0]);
     List.Reserve(Texts.size(), 900);
     for (std::size_t Index = 1; Index < Texts.size(); ++Index) {
+        const std::string_view Text = Texts[Index];
+        const std::size_t Split = Index / 3;
         if (Index % 2 == 0) {
-            List.Add(Texts[Index]);
+            List.Add(Text);
         } else {
-            const std::string_view Text = Texts[Index];
-            List.Add(Text.substr(0, Index / 3), Text.substr(Index / 3));
+            // Characters a block may read past either part, which must not reach the list.
+            const std::string Padded = std::string(Text) + std::string(TStringList::CopyBlock, '#');
+            const std::string_view Parts = Padded;
+            List.AddPadded(Parts.substr(0, Split), Parts.substr(Split, Text.size() - Split));
         }
     }
     ASSERT_EQ(List.Count(), static_cast<Integer>(Texts.size()));
