@@ -36,10 +36,12 @@ private:
     // sorting them and looking the answer up, and a table of the thousands of such states a
     // search meets would take fresh pages and cache lines besides.
     bool ThreeHaveRecords(Integer A, Integer B, Integer C) const {
-        return (AnyStepYields(A, B, Target) | AnyStepYields(A, C, Target) |
-                AnyStepYields(B, C, Target)) ||
-               AnyStepThenYields(A, B, C, Target) || AnyStepThenYields(A, C, B, Target) ||
-               AnyStepThenYields(B, C, A, Target);
+        // The three pairs together, with no branch between them.
+        const bool FromAB = AnyStepYields(A, B, Target);
+        const bool FromAC = AnyStepYields(A, C, Target);
+        const bool FromBC = AnyStepYields(B, C, Target);
+        return (FromAB | FromAC | FromBC) || AnyStepThenYields(A, B, C, Target) ||
+               AnyStepThenYields(A, C, B, Target) || AnyStepThenYields(B, C, A, Target);
     }
     // State holds four numbers or more.
     bool ManyHaveRecords(TState State);

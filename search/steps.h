@@ -223,15 +223,16 @@ constexpr bool AnyStepThenYields(Integer X, Integer Y, Integer Z, Integer Target
     // The numbers a step with Z turns into Target by +, by - either way round, and as the
     // dividend of /. Where a rule gives none, 0 stands in, which is no number.
     const std::int64_t Positive = -std::int64_t{T > 0};
-    const std::array<std::int64_t, 4> Needed = {T - Third, (Third + T) & Positive,
-                                                (Third - T) & Positive, T * Third};
+    const std::int64_t PlusZ = T - Third;
+    const std::int64_t LessZ = (Third + T) & Positive;
+    const std::int64_t FromZ = (Third - T) & Positive;
+    const std::int64_t OverZ = T * Third;
     // Whether a step with Z turns Result into Target, if Result is a number: it is one of the
     // numbers needed, or times Z it is Target (*), or times Target it is Z (Z / Result). The
     // products wrap harmlessly where Result is no number, which the caller rules out.
     auto Yields = [&](std::int64_t Result) {
         const std::uint64_t Wrapping = static_cast<std::uint64_t>(Result);
-        return (Result == Needed[0]) | (Result == Needed[1]) | (Result == Needed[2]) |
-               (Result == Needed[3]) |
+        return (Result == PlusZ) | (Result == LessZ) | (Result == FromZ) | (Result == OverZ) |
                (Wrapping * static_cast<std::uint64_t>(Third) == static_cast<std::uint64_t>(T)) |
                (Wrapping * static_cast<std::uint64_t>(T) == static_cast<std::uint64_t>(Third));
     };
@@ -250,9 +251,9 @@ constexpr bool AnyStepThenYields(Integer X, Integer Y, Integer Z, Integer Target
     const std::int64_t Dividend = (Wide & Larger) | (Y & ~Larger);
     const std::int64_t Divisor = (Y & Larger) | (Wide & ~Larger);
     bool FromQuotient = false;
-    for (const std::int64_t Number : Needed) {
-        FromQuotient |=
-            IsInteger(Number) & ((Number & -std::int64_t{IsInteger(Number)}) * Divisor == Dividend);
+    for (const std::int64_t Number : {PlusZ, LessZ, FromZ, OverZ}) {
+        const bool IsNumber = IsInteger(Number);
+        FromQuotient |= IsNumber & ((Number & -std::int64_t{IsNumber}) * Divisor == Dividend);
     }
     // Times Z Target, or times Target Z: rare, so the division that tells whether the quotient
     // exists waits until the two sides, multiplied across, are equal.
