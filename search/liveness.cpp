@@ -5,10 +5,6 @@
 
 namespace {
 
-std::int64_t Magnitude(Integer Value) {
-    return Value < 0 ? -std::int64_t{Value} : Value;
-}
-
 // Puts the numbers in ascending order, by insertion: a state sorted holds four numbers or more.
 void Sort(TState& State) {
     TSlots& Numbers = State.Numbers;
@@ -51,11 +47,11 @@ bool Remembered(TTable& Table, const typename TTable::TKey& Key, TWork Work) {
 // least 2 (a sum at most doubles the larger one), so no chain goes beyond the product of them
 // all.
 bool Beyond(const TState& State, Integer Target) {
-    const std::int64_t Goal = Magnitude(Target);
+    const std::int64_t Goal = MagnitudeOf(Target);
     std::int64_t Reach = 1;
     // Reach stays below 2^31 until the last product, which therefore fits in 64 bits.
     for (int Index = 0; Index < State.Count && Reach < Goal; ++Index) {
-        Reach *= std::max<std::int64_t>(Magnitude(State.Numbers[Index]), 2);
+        Reach *= std::max<std::int64_t>(MagnitudeOf(State.Numbers[Index]), 2);
     }
     return Reach < Goal;
 }

@@ -67,6 +67,12 @@ constexpr bool IsInteger(std::int64_t Exact) {
            Exact <= std::numeric_limits<Integer>::max();
 }
 
+// The magnitude of Value, with no branch.
+constexpr std::int64_t MagnitudeOf(std::int64_t Value) {
+    const std::int64_t Sign = Value >> 63;
+    return (Value ^ Sign) - Sign;
+}
+
 // The four operations, each defined here once: its symbol, whether it commutes, when a step
 // may take it, and its exact result, which may lie beyond Integer's range. Operands are never
 // 0, since an empty slot holds no number.
@@ -106,9 +112,7 @@ struct TDivide {
     static constexpr bool Allows(Integer Left, Integer Right) {
         // A smaller magnitude is never a multiple of a larger one, and comparing is far cheaper
         // than dividing.
-        const std::int64_t Wide = Left;
-        return (Wide < 0 ? -Wide : Wide) >= (Right < 0 ? -std::int64_t{Right} : Right) &&
-               Wide % Right == 0;
+        return MagnitudeOf(Left) >= MagnitudeOf(Right) && std::int64_t{Left} % Right == 0;
     }
     static constexpr std::int64_t Exact(Integer Left, Integer Right) {
         return std::int64_t{Left} / Right;
@@ -206,12 +210,6 @@ constexpr bool AnyStepYields(Integer X, Integer Y, Integer Target) {
            (Wide == std::int64_t{Target} * Y) | (Y == std::int64_t{Target} * Wide);
 }
 
-// The magnitude of Value, with no branch.
-constexpr std::int64_t MagnitudeOf(std::int64_t Value) {
-    const std::int64_t Sign = Value >> 63;
-    return (Value ^ Sign) - Sign;
-}
-
 // Whether a step on X and Y gives a number that a step with Z then turns into Target: the
 // question a state of three numbers asks of each of its pairs, asked of thousands of states a
 // search, nearly all of which answer no. So it is answered in as few instructions as can be,
@@ -252,8 +250,8 @@ constexpr bool AnyStepThenYields(Integer X, Integer Y, Integer Z, Integer Target
     const std::int64_t Divisor = (Y & Larger) | (Wide & ~Larger);
     bool FromQuotient = false;
     for (const std::int64_t Number : {PlusZ, LessZ, FromZ, OverZ}) {
-        const bool IsNumber = IsInteger(Number);
-        FromQuotient |= IsNumber & ((Number & -std::int64_t{IsNumber}) * Divisor == Dividend);
+        const bool InRange = IsInteger(Number);
+        FromQuotient |= InRange & ((Number & -std::int64_t{InRange}) * Divisor == Dividend);
     }
     // Times Z Target, or times Target Z: rare, so the division that tells whether the quotient
     // exists waits until the two sides, multiplied across, are equal.
