@@ -48,8 +48,9 @@ struct TNode {
 // WriteRecords copies a step into a chain as if it were the longest, a fixed size that compiles
 // to a few moves instead of a call.
 constexpr std::size_t StepCopy = LongestStepLine;
-// The list reads a record's two parts, the chain so far and its last step, in whole blocks.
-constexpr std::size_t BlockReadsPast = TStringList::CopyBlock - 1;
+// The list reads a record's two parts, the chain so far and its last step, in whole blocks,
+// which reach up to a block past the end of an empty part.
+constexpr std::size_t BlockReadsPast = TStringList::CopyBlock;
 // So Texts ends with this much room past its last step, and a chain has as much room after its
 // first four steps.
 constexpr std::size_t RoomPast = std::max(StepCopy, BlockReadsPast);
