@@ -67,8 +67,10 @@ class TChainGraph {
 public:
     // Six numbers meet thousands of states, hundreds of sets of four numbers or more, and make a
     // graph of hundreds of nodes or more: their tables and arrays take room for as much at once
-    // rather than double their way there, copying everything at each step. Fewer numbers meet a
-    // few dozen states, and a small puzzle must not pay for room it never uses.
+    // rather than double their way there, copying everything at each step. Fewer numbers meet
+    // at most a few hundred states, which small tables reach in a few cheap doublings; taking
+    // the room six numbers need made five numbers slower, and a small puzzle must not pay for
+    // room it never uses.
     TChainGraph(Integer Target, int Numbers)
         : Large(Numbers == std::tuple_size_v<TSlots>), Target(Target),
           Liveness(Target, Large ? 1024 : 64), NodeIndex(Large ? 4096 : 64) {}
@@ -76,7 +78,7 @@ public:
     // Start holds two numbers or more. No other state holds as many, so it is never met again:
     // its links are written out straight away and it is not remembered, nor checked for
     // records first, since finding its links tells as much. A puzzle settled by its first step
-    // thus costs no table and no allocation beyond its one record.
+    // thus builds no table.
     void Solve(const TState& Start, TStringList& Solutions) {
         TFoundLinks Found;
         const std::span<const TLink> First(Found.data(), FindLinks(Start, Found));
@@ -98,14 +100,15 @@ private:
     // is asked once per arrangement of its numbers; two numbers are answered sooner than looked
     // up, so only those with records are remembered.
     std::int32_t NodeOf(const TState& State) {
-        if (State.Count <= 2 && !Liveness.HasRecords(State)) {
+        const bool Answered = State.Count <= 2;
+        if (Answered && !Liveness.HasRecords(State)) {
             return NoRecords;
         }
         if (const std::int32_t* Known = NodeIndex.Find(State.Numbers)) {
             return *Known;
         }
         std::int32_t Node = NoRecords;
-        if (Liveness.HasRecords(State)) {
+        if (Answered || Liveness.HasRecords(State)) {
             TFoundLinks Found;
             const std::span<const TLink> Steps(Found.data(), FindLinks(State, Found));
             if (Nodes.empty() && Large) {
@@ -163,14 +166,12 @@ private:
     // into it is written as a hit, its text followed by that one: each record is then added in
     // one go, instead of reading back a step just copied into the chain, which stalls.
     std::int32_t ThroughLastStep(std::int32_t Node) {
-        const TNode& Steps = Nodes[static_cast<std::size_t>(Node)];
-        const TLink& Only = Links[Steps.FirstLink];
-        if (Steps.LinkCount != 1 || Only.Next != Hit) {
+        const std::span<const TLink> Into = LinksOf(Node);
+        if (Into.size() != 1 || Into.front().Next != Hit) {
             return Node;
         }
-        // Made room first, so that the text copied stays where it is.
-        Texts.reserve(Texts.size() + Only.TextLength);
-        Texts.append(Texts.data() + Only.TextStart, Only.TextLength);
+        // A string may append a part of itself, even when that makes it move.
+        Texts.append(Texts.data() + Into.front().TextStart, Into.front().TextLength);
         return Hit;
     }
 
@@ -192,8 +193,8 @@ private:
     }
 
     std::span<const TLink> LinksOf(std::int32_t Node) const {
-        const TNode& Steps = Nodes[static_cast<std::size_t>(Node)];
-        return std::span<const TLink>(Links).subspan(Steps.FirstLink, Steps.LinkCount);
+        const TNode& Its = Nodes[static_cast<std::size_t>(Node)];
+        return std::span<const TLink>(Links).subspan(Its.FirstLink, Its.LinkCount);
     }
 
     // The records these steps lead to, and their characters from here on.

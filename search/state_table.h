@@ -7,10 +7,11 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // What one search has learnt about the states it met, keyed by Size numbers. Open addressing
-// in one flat array: a search looks states up hundreds of thousands of times, and a node-based
+// in one flat array: a search looks states up tens of thousands of times, and a node-based
 // map would spend most of that time allocating. Nothing is allocated until the first state is
 // stored, so a puzzle with nothing to remember costs nothing; then FirstSize entries at once, a
 // power of two chosen by the owner, since each doubling after that is a pass over every entry.
@@ -20,7 +21,8 @@ template <std::size_t Size, typename TValue> class TStateTable {
 public:
     TStateTable() = default;
     explicit TStateTable(std::size_t FirstSize) : FirstSize(FirstSize) {
-        assert(std::has_single_bit(FirstSize));
+        // Two entries at least: one would take a shift by all 64 bits of the hash, undefined.
+        assert(std::has_single_bit(FirstSize) && FirstSize >= 2);
     }
 
     using TKey = std::array<Integer, Size>;
@@ -94,8 +96,8 @@ private:
     }
 
     void Grow() {
-        std::vector<TEntry> Old(Entries.empty() ? FirstSize : 2 * Entries.size());
-        Old.swap(Entries);
+        const std::vector<TEntry> Old = std::exchange(
+            Entries, std::vector<TEntry>(Entries.empty() ? FirstSize : 2 * Entries.size()));
         Mask = Entries.size() - 1;
         Shift = 64 - static_cast<unsigned>(std::countr_zero(Entries.size()));
         for (const TEntry& Entry : Old) {
