@@ -65,12 +65,12 @@ using TFoundLinks = std::array<TLink, UnorderedPairsOfSlots * StepsPerUnorderedP
 
 class TChainGraph {
 public:
-    // Six numbers meet thousands of states, hundreds of sets of four numbers or more, and make a
-    // graph of hundreds of nodes or more: their tables and arrays take room for as much at once
-    // rather than double their way there, copying everything at each step. Fewer numbers meet
-    // at most a few hundred states, which small tables reach in a few cheap doublings; taking
-    // the room six numbers need made five numbers slower, and a small puzzle must not pay for
-    // room it never uses.
+    // Six numbers usually meet thousands of states, hundreds of sets of four numbers or more, and
+    // make a graph of hundreds of nodes or more: once their tables and arrays outgrow their first
+    // few entries, they take room for as much at once rather than double their way there,
+    // copying everything at each step. Fewer numbers meet at most a few hundred states, which
+    // small tables reach in a few cheap doublings; the room six numbers need made five numbers
+    // slower.
     TChainGraph(Integer Target, int Numbers)
         : Large(Numbers == std::tuple_size_v<TSlots>), Target(Target),
           Liveness(Target, Large ? 1024 : 64), NodeIndex(Large ? 4096 : 64) {}
@@ -111,7 +111,7 @@ private:
         if (Answered || Liveness.HasRecords(State)) {
             TFoundLinks Found;
             const std::span<const TLink> Steps(Found.data(), FindLinks(State, Found));
-            if (Nodes.empty() && Large) {
+            if (Large && Nodes.size() == NodesBeforeRoom) {
                 MakeRoomForAGraph();
             }
             // The states these steps lead to are all made by now, so their tallies are known.
@@ -154,8 +154,10 @@ private:
         return Count;
     }
 
-    // Room for a graph of middle size, taken at its first node: each array within the
-    // allocator's reach without a mapping of its own.
+    // Room for a graph of middle size, taken once it has a few dozen nodes, so that a puzzle
+    // settled within a few states takes little room: each array within the allocator's reach
+    // without a mapping of its own.
+    static constexpr std::size_t NodesBeforeRoom = 32;
     void MakeRoomForAGraph() {
         Nodes.reserve(512);
         Links.reserve(4096);
