@@ -4,12 +4,12 @@
 #include "search/state_table.h"
 #include "search/steps.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <span>
-#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -82,7 +82,7 @@ public:
     void Solve(const TState& Start, TStringList& Solutions) {
         TFoundLinks Found;
         const std::span<const TLink> First(Found.data(), FindLinks(Start, Found));
-        Texts.append(RoomPast, ' ');
+        RoomForText(RoomPast);
         // The graph is whole, so the tables that built it go back now: the list may then take
         // their memory rather than fresh pages, and the search's peak is lower.
         NodeIndex = {};
@@ -143,10 +143,11 @@ private:
             if (Next == NoRecords) {
                 return false;
             }
-            const auto TextStart = static_cast<std::uint32_t>(Texts.size());
-            AppendStepLine(Texts, Step);
+            const auto TextStart = static_cast<std::uint32_t>(TextsLength);
+            TextsLength = static_cast<std::size_t>(
+                WriteStepLine(RoomForText(LongestStepLine), Step) - Texts.data());
             const std::int32_t Written = Hits ? Hit : ThroughLastStep(Next);
-            const auto TextLength = static_cast<std::uint32_t>(Texts.size()) - TextStart;
+            const auto TextLength = static_cast<std::uint32_t>(TextsLength) - TextStart;
             Found[Count++] = TLink{TextStart, TextLength, Written};
             // A hit ends this whole state, not just this pair of slots.
             return Hits;
@@ -161,7 +162,7 @@ private:
     void MakeRoomForAGraph() {
         Nodes.reserve(512);
         Links.reserve(4096);
-        Texts.reserve(32768);
+        Texts.resize(std::max<std::size_t>(Texts.size(), 32768));
     }
 
     // A state whose one link hits the target adds only that link's text to a chain. So a step
@@ -172,9 +173,23 @@ private:
         if (Into.size() != 1 || Into.front().Next != Hit) {
             return Node;
         }
-        // A string may append a part of itself, even when that makes it move.
-        Texts.append(Texts.data() + Into.front().TextStart, Into.front().TextLength);
+        // Copied as the list copies, in whole blocks with no call and no branch on the length;
+        // the source may lie just before the copy, so the blocks are moved.
+        const TLink& Only = Into.front();
+        char* To = RoomForText(Only.TextLength + TStringList::CopyBlock);
+        for (std::size_t At = 0; At < Only.TextLength; At += TStringList::CopyBlock) {
+            std::memmove(To + At, Texts.data() + Only.TextStart + At, TStringList::CopyBlock);
+        }
+        TextsLength += Only.TextLength;
         return Hit;
+    }
+
+    // Where the next text goes, with room for Size characters from there.
+    char* RoomForText(std::size_t Size) {
+        if (TextsLength + Size > Texts.size()) {
+            Texts.resize(std::max(TextsLength + Size, 2 * Texts.size()));
+        }
+        return Texts.data() + TextsLength;
     }
 
     // The first Length characters of Chain are the text of the steps that led to From.
@@ -217,8 +232,10 @@ private:
     TStateTable<6, std::int32_t> NodeIndex;
     std::vector<TNode> Nodes;
     std::vector<TLink> Links;
-    // The text of every step of the graph, end to end.
-    std::string Texts;
+    // The text of every step of the graph, end to end, in the first TextsLength characters: the
+    // rest is room, where a step line is written in place.
+    std::vector<char> Texts;
+    std::size_t TextsLength = 0;
 };
 
 } // namespace
