@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,12 +60,21 @@ TSpread FreshSpread(std::size_t Case, std::size_t Search, int Runs) {
 int main(int argc, char** argv) {
     const std::span<const TCase> Cases = BenchCases();
     if (argc == 4 && std::string_view(argv[1]) == OneSearch) {
-        const TCase& Case = Cases[std::stoul(argv[2])];
+        const std::size_t Case = std::stoul(argv[2]);
+        const std::size_t Search = std::stoul(argv[3]);
+        if (Case >= Cases.size() || Search >= std::size(Searches)) {
+            std::fprintf(stderr, "no puzzle %zu or no search %zu\n", Case, Search);
+            return 2;
+        }
         std::printf("%.1f\n",
-                    MicrosecondsOf(Searches[std::stoul(argv[3])], Case.Slots, Case.Target));
+                    MicrosecondsOf(Searches[Search], Cases[Case].Slots, Cases[Case].Target));
         return 0;
     }
     const int Runs = argc > 1 ? std::stoi(argv[1]) : 11;
+    if (Runs < 1) {
+        std::fprintf(stderr, "usage: ardoisine_first_call [RUNS], with one run at least\n");
+        return 2;
+    }
     std::printf("%-20s %22s %22s %8s\n", "puzzle", "fast min/median (us)",
                 "literal min/median (us)", "ratio");
     for (std::size_t Case = 0; Case < Cases.size(); ++Case) {

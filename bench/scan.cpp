@@ -4,7 +4,8 @@
 //
 // With "ratio", looks instead for the inputs where the search gains least over the literal one:
 // a sample of six small numbers of mixed signs, in any order, and targets from -20 to 40, each
-// timed by both searches. Prints the lowest ratio for each span of the literal search's time.
+// timed by both searches. Prints the lowest ratio for each span of the literal search's time,
+// as sampled and as timed again.
 //
 //     ardoisine_scan [ratio [INPUTS]]      INPUTS sampled for the ratio (default 1000)
 
@@ -63,23 +64,38 @@ void PrintSlots(const TSlots& Slots, Integer Target) {
                 Slots[5], Target);
 }
 
-// The faster of five searches: the first may pay for fresh pages, and the others show the
+// The faster of Runs searches: the first may pay for fresh pages, and the others show the
 // search warm, as the benchmark measures it.
-double WarmMicroseconds(TSolver Solver, const TSlots& Slots, Integer Target) {
+double BestMicroseconds(TSolver Solver, const TSlots& Slots, Integer Target, int Runs) {
     double Fastest = MicrosecondsOf(Solver, Slots, Target);
-    for (int Run = 1; Run < 5; ++Run) {
+    for (int Run = 1; Run < Runs; ++Run) {
         Fastest = std::min(Fastest, MicrosecondsOf(Solver, Slots, Target));
     }
     return Fastest;
 }
 
+struct TRatio {
+    TSlots Slots;
+    Integer Target;
+    double Fast;
+    double Literal;
+    double Gain() const { return Literal / Fast; }
+};
+
+// A sampled input is timed a few times between others, whose work leaves the processor's caches
+// and branch history to it, so its fast times run high and its ratio low. The lowest of a span
+// are timed again as the benchmark times them, many times in a row, before the span's lowest is
+// named.
+TRatio TimedAgain(const TRatio& Sampled) {
+    TRatio Again = Sampled;
+    Again.Fast =
+        std::min(Sampled.Fast, BestMicroseconds(Solve, Sampled.Slots, Sampled.Target, 200));
+    Again.Literal =
+        std::min(Sampled.Literal, BestMicroseconds(LiteralSolve, Sampled.Slots, Sampled.Target, 3));
+    return Again;
+}
+
 int ScanRatios(int Inputs) {
-    struct TRatio {
-        TSlots Slots;
-        Integer Target;
-        double Fast;
-        double Literal;
-    };
     std::vector<TRatio> Ratios;
     // A fixed seed, so that a scan can be run again to the same inputs.
     std::mt19937 Random(2026);
@@ -90,30 +106,40 @@ int ScanRatios(int Inputs) {
             Slot = Numbers[Random() % std::size(Numbers)];
         }
         const auto Target = static_cast<Integer>(Random() % 61) - 20;
-        const double Fast = WarmMicroseconds(Solve, Slots, Target);
+        // The literal search is timed once, and the fast one five times: a first run's pages
+        // and cold caches weigh on the fast search's fraction of a millisecond, and hardly on
+        // the literal search's milliseconds, or on its ranking among the others.
+        const double Fast = BestMicroseconds(Solve, Slots, Target, 5);
         Ratios.push_back({Slots, Target, Fast, MicrosecondsOf(LiteralSolve, Slots, Target)});
     }
-    std::printf("%-16s %7s  %-30s %10s %12s\n", "literal search", "inputs", "lowest ratio",
-                "fast (us)", "literal (us)");
+    std::sort(Ratios.begin(), Ratios.end(),
+              [](const TRatio& A, const TRatio& B) { return A.Gain() < B.Gain(); });
+    std::printf("%-16s %7s %8s %8s  %-30s %10s %12s\n", "literal search", "inputs", "sampled",
+                "again", "at", "fast (us)", "literal (us)");
+    constexpr std::size_t TimedAgainPerSpan = 3;
     const double Spans[] = {0, 1e3, 1e4, 3e4, 1e5, 1e9};
     for (std::size_t Span = 0; Span + 1 < std::size(Spans); ++Span) {
-        const TRatio* Lowest = nullptr;
-        int Count = 0;
+        std::vector<TRatio> InSpan;
         for (const TRatio& One : Ratios) {
             if (One.Literal >= Spans[Span] && One.Literal < Spans[Span + 1]) {
-                ++Count;
-                if (Lowest == nullptr || One.Literal / One.Fast < Lowest->Literal / Lowest->Fast) {
-                    Lowest = &One;
-                }
+                InSpan.push_back(One);
             }
         }
-        if (Lowest != nullptr) {
-            std::printf("%6.0f-%6.0f ms %7d  %5.0f  ", Spans[Span] / 1e3,
-                        std::min(Spans[Span + 1] / 1e3, 999999.0), Count,
-                        Lowest->Literal / Lowest->Fast);
-            PrintSlots(Lowest->Slots, Lowest->Target);
-            std::printf(" %10.0f %12.0f\n", Lowest->Fast, Lowest->Literal);
+        if (InSpan.empty()) {
+            continue;
         }
+        TRatio Lowest = TimedAgain(InSpan.front());
+        for (std::size_t Rank = 1; Rank < std::min(TimedAgainPerSpan, InSpan.size()); ++Rank) {
+            const TRatio Again = TimedAgain(InSpan[Rank]);
+            if (Again.Gain() < Lowest.Gain()) {
+                Lowest = Again;
+            }
+        }
+        std::printf("%6.0f-%6.0f ms %7zu %8.1f %8.1f  ", Spans[Span] / 1e3,
+                    std::min(Spans[Span + 1] / 1e3, 999999.0), InSpan.size(), InSpan.front().Gain(),
+                    Lowest.Gain());
+        PrintSlots(Lowest.Slots, Lowest.Target);
+        std::printf(" %10.1f %12.1f\n", Lowest.Fast, Lowest.Literal);
     }
     return 0;
 }

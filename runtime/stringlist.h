@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // An ordered list of texts: unsorted, equal entries kept, read by zero-based index.
@@ -16,10 +17,24 @@
 // allocator, its header and its slack. Clearing keeps the room for the next texts.
 class TStringList {
 public:
+    TStringList() = default;
+    // A list moved from is left empty and without room, ready to be filled again.
+    TStringList(TStringList&& Other) noexcept
+        : Texts(std::move(Other.Texts)), Length(std::exchange(Other.Length, 0)),
+          Capacity(std::exchange(Other.Capacity, 0)), Ends(std::exchange(Other.Ends, {})) {}
+    TStringList& operator=(TStringList&& Other) noexcept {
+        Texts = std::move(Other.Texts);
+        Length = std::exchange(Other.Length, 0);
+        Capacity = std::exchange(Other.Capacity, 0);
+        Ends = std::exchange(Other.Ends, {});
+        return *this;
+    }
+
     void Clear() {
         Length = 0;
         Ends.clear();
     }
+    // Text must not lie in this list, whose buffer may move to make room.
     void Add(std::string_view Text) {
         MakeRoom(Text.size(), 0);
         std::copy_n(Text.data(), Text.size(), Texts.get() + Length);
@@ -29,9 +44,9 @@ public:
     // A search adds up to hundreds of thousands of texts in a row, each made of the chain so far
     // and its last step, whose lengths vary from one text to the next. So this adds Head
     // followed by Tail in whole blocks of CopyBlock bytes, inline, with no branch on their
-    // lengths for the processor to mispredict. Each must therefore be followed in memory by
-    // CopyBlock - 1 bytes that may be read; the list keeps the room its copies write past its
-    // last text.
+    // lengths for the processor to mispredict. Each must therefore be readable in whole blocks:
+    // CopyBlock bytes from its start, even when empty, and up to CopyBlock - 1 past its end.
+    // Neither may lie in this list. The list keeps the room its copies write past its last text.
     static constexpr std::size_t CopyBlock = 32;
     void AddPadded(std::string_view Head, std::string_view Tail) {
         const std::size_t Size = Head.size() + Tail.size();
@@ -59,10 +74,11 @@ private:
             Grow(Size + Slack);
         }
     }
-    // Ends the text of Size characters just written past the last.
+    // Ends the text of Size characters just written past the last. Should the index fail to
+    // grow, the list is as it was.
     void Close(std::size_t Size) {
+        Ends.push_back(Length + Size);
         Length += Size;
-        Ends.push_back(Length);
     }
     // Copies Text in blocks of CopyBlock bytes, the last one reaching past its end.
     static void CopyBlocks(char* To, std::string_view Text) {

@@ -12,8 +12,8 @@ bool Beyond(const TState& State, Integer Target);
 // is worked out once; three numbers are answered faster than they are looked up.
 class TLiveness {
 public:
-    // FirstSets: the room the table of sets takes at first, a power of two.
-    TLiveness(Integer Target, std::size_t FirstSets) : Target(Target), Known(FirstSets) {}
+    // FullSets: the room the table of sets takes once its first few entries fill.
+    TLiveness(Integer Target, std::size_t FullSets) : Target(Target), Known(FullSets) {}
 
     // Inline up to three numbers, which most questions are about.
     bool HasRecords(const TState& State) {

@@ -4,12 +4,12 @@
 #include "search/state_table.h"
 #include "search/steps.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <span>
-#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -48,8 +48,9 @@ struct TNode {
 // WriteRecords copies a step into a chain as if it were the longest, a fixed size that compiles
 // to a few moves instead of a call.
 constexpr std::size_t StepCopy = LongestStepLine;
-// The list reads a record's two parts, the chain so far and its last step, in whole blocks.
-constexpr std::size_t BlockReadsPast = TStringList::CopyBlock - 1;
+// The list reads a record's two parts, the chain so far and its last step, in whole blocks,
+// which reach up to a block past the end of an empty part.
+constexpr std::size_t BlockReadsPast = TStringList::CopyBlock;
 // So Texts ends with this much room past its last step, and a chain has as much room after its
 // first four steps.
 constexpr std::size_t RoomPast = std::max(StepCopy, BlockReadsPast);
@@ -64,10 +65,12 @@ using TFoundLinks = std::array<TLink, UnorderedPairsOfSlots * StepsPerUnorderedP
 
 class TChainGraph {
 public:
-    // Six numbers meet thousands of states, hundreds of sets of four numbers or more, and make a
-    // graph of hundreds of nodes or more: their tables and arrays take room for as much at once
-    // rather than double their way there, copying everything at each step. Fewer numbers meet a
-    // few dozen states, and a small puzzle must not pay for room it never uses.
+    // Six numbers usually meet thousands of states, hundreds of sets of four numbers or more, and
+    // make a graph of hundreds of nodes or more: once their tables and arrays outgrow their first
+    // few entries, they take room for as much at once rather than double their way there,
+    // copying everything at each step. Fewer numbers meet at most a few hundred states, which
+    // small tables reach in a few cheap doublings; the room six numbers need made five numbers
+    // slower.
     TChainGraph(Integer Target, int Numbers)
         : Large(Numbers == std::tuple_size_v<TSlots>), Target(Target),
           Liveness(Target, Large ? 1024 : 64), NodeIndex(Large ? 4096 : 64) {}
@@ -75,11 +78,11 @@ public:
     // Start holds two numbers or more. No other state holds as many, so it is never met again:
     // its links are written out straight away and it is not remembered, nor checked for
     // records first, since finding its links tells as much. A puzzle settled by its first step
-    // thus costs no table and no allocation beyond its one record.
+    // thus builds no table.
     void Solve(const TState& Start, TStringList& Solutions) {
         TFoundLinks Found;
         const std::span<const TLink> First(Found.data(), FindLinks(Start, Found));
-        Texts.append(RoomPast, ' ');
+        RoomForText(RoomPast);
         // The graph is whole, so the tables that built it go back now: the list may then take
         // their memory rather than fresh pages, and the search's peak is lower.
         NodeIndex = {};
@@ -97,17 +100,18 @@ private:
     // is asked once per arrangement of its numbers; two numbers are answered sooner than looked
     // up, so only those with records are remembered.
     std::int32_t NodeOf(const TState& State) {
-        if (State.Count <= 2 && !Liveness.HasRecords(State)) {
+        const bool Answered = State.Count <= 2;
+        if (Answered && !Liveness.HasRecords(State)) {
             return NoRecords;
         }
         if (const std::int32_t* Known = NodeIndex.Find(State.Numbers)) {
             return *Known;
         }
         std::int32_t Node = NoRecords;
-        if (Liveness.HasRecords(State)) {
+        if (Answered || Liveness.HasRecords(State)) {
             TFoundLinks Found;
             const std::span<const TLink> Steps(Found.data(), FindLinks(State, Found));
-            if (Nodes.empty() && Large) {
+            if (Large && Nodes.size() == NodesBeforeRoom) {
                 MakeRoomForAGraph();
             }
             // The states these steps lead to are all made by now, so their tallies are known.
@@ -139,10 +143,11 @@ private:
             if (Next == NoRecords) {
                 return false;
             }
-            const auto TextStart = static_cast<std::uint32_t>(Texts.size());
-            AppendStepLine(Texts, Step);
+            const auto TextStart = static_cast<std::uint32_t>(TextsLength);
+            TextsLength = static_cast<std::size_t>(
+                WriteStepLine(RoomForText(LongestStepLine), Step) - Texts.data());
             const std::int32_t Written = Hits ? Hit : ThroughLastStep(Next);
-            const auto TextLength = static_cast<std::uint32_t>(Texts.size()) - TextStart;
+            const auto TextLength = static_cast<std::uint32_t>(TextsLength) - TextStart;
             Found[Count++] = TLink{TextStart, TextLength, Written};
             // A hit ends this whole state, not just this pair of slots.
             return Hits;
@@ -150,27 +155,41 @@ private:
         return Count;
     }
 
-    // Room for a graph of middle size, taken at its first node: each array within the
-    // allocator's reach without a mapping of its own.
+    // Room for a graph of middle size, taken once it has a few dozen nodes, so that a puzzle
+    // settled within a few states takes little room: each array within the allocator's reach
+    // without a mapping of its own.
+    static constexpr std::size_t NodesBeforeRoom = 32;
     void MakeRoomForAGraph() {
         Nodes.reserve(512);
         Links.reserve(4096);
-        Texts.reserve(32768);
+        Texts.resize(std::max<std::size_t>(Texts.size(), 32768));
     }
 
     // A state whose one link hits the target adds only that link's text to a chain. So a step
     // into it is written as a hit, its text followed by that one: each record is then added in
     // one go, instead of reading back a step just copied into the chain, which stalls.
     std::int32_t ThroughLastStep(std::int32_t Node) {
-        const TNode& Steps = Nodes[static_cast<std::size_t>(Node)];
-        const TLink& Only = Links[Steps.FirstLink];
-        if (Steps.LinkCount != 1 || Only.Next != Hit) {
+        const std::span<const TLink> Into = LinksOf(Node);
+        if (Into.size() != 1 || Into.front().Next != Hit) {
             return Node;
         }
-        // Made room first, so that the text copied stays where it is.
-        Texts.reserve(Texts.size() + Only.TextLength);
-        Texts.append(Texts.data() + Only.TextStart, Only.TextLength);
+        // Copied as the list copies, in whole blocks with no call and no branch on the length;
+        // the source may lie just before the copy, so the blocks are moved.
+        const TLink& Only = Into.front();
+        char* To = RoomForText(Only.TextLength + TStringList::CopyBlock);
+        for (std::size_t At = 0; At < Only.TextLength; At += TStringList::CopyBlock) {
+            std::memmove(To + At, Texts.data() + Only.TextStart + At, TStringList::CopyBlock);
+        }
+        TextsLength += Only.TextLength;
         return Hit;
+    }
+
+    // Where the next text goes, with room for Size characters from there.
+    char* RoomForText(std::size_t Size) {
+        if (TextsLength + Size > Texts.size()) {
+            Texts.resize(std::max(TextsLength + Size, 2 * Texts.size()));
+        }
+        return Texts.data() + TextsLength;
     }
 
     // The first Length characters of Chain are the text of the steps that led to From.
@@ -191,8 +210,8 @@ private:
     }
 
     std::span<const TLink> LinksOf(std::int32_t Node) const {
-        const TNode& Steps = Nodes[static_cast<std::size_t>(Node)];
-        return std::span<const TLink>(Links).subspan(Steps.FirstLink, Steps.LinkCount);
+        const TNode& Its = Nodes[static_cast<std::size_t>(Node)];
+        return std::span<const TLink>(Links).subspan(Its.FirstLink, Its.LinkCount);
     }
 
     // The records these steps lead to, and their characters from here on.
@@ -213,8 +232,10 @@ private:
     TStateTable<6, std::int32_t> NodeIndex;
     std::vector<TNode> Nodes;
     std::vector<TLink> Links;
-    // The text of every step of the graph, end to end.
-    std::string Texts;
+    // The text of every step of the graph, end to end, in the first TextsLength characters: the
+    // rest is room, where a step line is written in place.
+    std::vector<char> Texts;
+    std::size_t TextsLength = 0;
 };
 
 } // namespace

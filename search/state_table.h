@@ -2,25 +2,30 @@
 
 #include "runtime/integer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // What one search has learnt about the states it met, keyed by Size numbers. Open addressing
-// in one flat array: a search looks states up hundreds of thousands of times, and a node-based
+// in one flat array: a search looks states up tens of thousands of times, and a node-based
 // map would spend most of that time allocating. Nothing is allocated until the first state is
-// stored, so a puzzle with nothing to remember costs nothing; then FirstSize entries at once, a
-// power of two chosen by the owner, since each doubling after that is a pass over every entry.
+// stored, so a puzzle with nothing to remember costs nothing; then a few entries, and when they
+// fill, FullSize at once, a power of two chosen by the owner for the states it expects, since
+// each doubling is a pass over every entry. A search settled within a few states thus takes
+// little room, whatever its owner expected.
 template <std::size_t Size, typename TValue> class TStateTable {
     static_assert(Size <= 6, "three words of hash multipliers");
 
 public:
+    static constexpr std::size_t FirstSize = 64;
     TStateTable() = default;
-    explicit TStateTable(std::size_t FirstSize) : FirstSize(FirstSize) {
-        assert(std::has_single_bit(FirstSize));
+    explicit TStateTable(std::size_t FullSize) : FullSize(FullSize) {
+        assert(std::has_single_bit(FullSize) && FullSize >= FirstSize);
     }
 
     using TKey = std::array<Integer, Size>;
@@ -94,8 +99,9 @@ private:
     }
 
     void Grow() {
-        std::vector<TEntry> Old(Entries.empty() ? FirstSize : 2 * Entries.size());
-        Old.swap(Entries);
+        const std::vector<TEntry> Old = std::exchange(
+            Entries, std::vector<TEntry>(Entries.empty() ? FirstSize
+                                                         : std::max(2 * Entries.size(), FullSize)));
         Mask = Entries.size() - 1;
         Shift = 64 - static_cast<unsigned>(std::countr_zero(Entries.size()));
         for (const TEntry& Entry : Old) {
@@ -105,7 +111,7 @@ private:
         }
     }
 
-    std::size_t FirstSize = 64;
+    std::size_t FullSize = FirstSize;
     std::vector<TEntry> Entries;
     // The size of Entries, a power of two, less one, which wraps a run of entries round.
     std::size_t Mask = 0;

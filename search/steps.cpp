@@ -71,16 +71,15 @@ char* WriteNumber(char* At, Integer Value) {
 
 } // namespace
 
-void AppendStepLine(std::string& Text, const TStep& Step) {
-    // Room for the longest line, and for the four characters a short number writes, past the
-    // most characters the two before it can take.
-    std::array<char, LongestStepLine> Line;
+char* WriteStepLine(char* At, const TStep& Step) {
+    // The four characters a short number writes fit past the most characters the two numbers
+    // before it can take.
     static_assert(2 * WidestNumber + 2 + 4 <= LongestStepLine);
-    char* End = WriteNumber(Line.data(), Step.Left);
+    char* End = WriteNumber(At, Step.Left);
     *End++ = Step.Operator;
     End = WriteNumber(End, Step.Right);
     *End++ = '=';
     End = WriteNumber(End, Step.Result);
     *End++ = '\r';
-    Text.append(Line.data(), End);
+    return End;
 }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <string>
 #include <tuple>
 #include <type_traits>
 
@@ -57,8 +56,9 @@ constexpr int WidestNumber = 11;
 // The longest step line: three such numbers, the operator, "=" and the carriage return.
 constexpr std::size_t LongestStepLine = 3 * WidestNumber + 3;
 
-// Appends the step as the user reads it: "12/-3=-4" followed by a carriage return.
-void AppendStepLine(std::string& Text, const TStep& Step);
+// Writes the step as the user reads it, "12/-3=-4" followed by a carriage return, at At, which
+// has room for the longest step line, and returns where the line ends.
+char* WriteStepLine(char* At, const TStep& Step);
 
 // Whether a step's exact result is an Integer. A step beyond the range would only be true in
 // wrapped arithmetic, so it is neither recorded nor searched further.

@@ -3,6 +3,7 @@
 #include "tests/support/record_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
@@ -61,11 +62,17 @@ std::vector<Integer> ResultsOf(Integer X, Integer Y) {
     return Results;
 }
 
+// The step as the search writes it.
+std::string LineOf(const TStep& Step) {
+    std::array<char, LongestStepLine> Line;
+    return std::string(Line.data(), WriteStepLine(Line.data(), Step));
+}
+
 // The steps as the search writes them, carriage returns shown as spaces.
 std::string LinesOf(const std::vector<TStep>& Steps) {
     std::string Lines;
     for (const TStep& Step : Steps) {
-        AppendStepLine(Lines, Step);
+        Lines += LineOf(Step);
     }
     if (Lines.empty()) {
         return "none";
@@ -82,9 +89,7 @@ std::optional<std::string> PairStepsFault(Integer X, Integer Y) {
     std::vector<Integer> Offered;
     for (const TStep& Step : Steps) {
         TStringList Record;
-        std::string Line;
-        AppendStepLine(Line, Step);
-        Record.Add(Line);
+        Record.Add(LineOf(Step));
         if (std::optional<std::string> Fault =
                 SolutionsFault({X, Y, 0, 0, 0, 0}, Step.Result, Record)) {
             return "ForEachStep offers a false step: " + *Fault;
@@ -155,7 +160,7 @@ TEST(StepRules, AnyStepYieldsExactlyTheResultsOfForEachResult) {
 
 // Short numbers are written from a table, others digit by digit: both as std::to_string
 // writes them, across the edges of the table and of Integer's range.
-TEST(StepRules, AppendStepLineWritesNumbersAsToStringDoes) {
+TEST(StepRules, StepLinesWriteNumbersAsToStringDoes) {
     std::vector<Integer> Numbers = Operands(12);
     for (Integer Edge : {999, 1000, 1001, 9999, 10000}) {
         Numbers.insert(Numbers.end(), {Edge - 1, Edge, -Edge, 1 - Edge});
@@ -163,10 +168,8 @@ TEST(StepRules, AppendStepLineWritesNumbersAsToStringDoes) {
     for (Integer Number : Numbers) {
         // Not a true step: only how its numbers are written matters here.
         const TStep Step{0, 1, Number, '*', Number, Number};
-        std::string Line;
-        AppendStepLine(Line, Step);
         const std::string Text = std::to_string(Number);
-        EXPECT_EQ(Line, Text + "*" + Text + "=" + Text + "\r");
+        EXPECT_EQ(LineOf(Step), Text + "*" + Text + "=" + Text + "\r");
     }
 }
 

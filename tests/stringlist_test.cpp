@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,6 +58,24 @@ TEST(TStringList, KeepsEachTextWhateverItsLength) {
     for (std::size_t Index = 0; Index < Texts.size(); ++Index) {
         EXPECT_EQ(List.Get(static_cast<Integer>(Index)), Texts[Index]) << "text " << Index;
     }
+}
+
+// The window empties its list by moving a fresh one into it. A list moved from, by either
+// means, must be fit to fill again, not left counting room it gave away.
+TEST(TStringList, AListMovedFromCanBeFilledAgain) {
+    TStringList From;
+    From.Add("moved");
+    TStringList To(std::move(From));
+    TStringList Assigned;
+    Assigned = std::move(To);
+    for (TStringList* Emptied : {&From, &To}) {
+        EXPECT_EQ(Emptied->Count(), 0);
+        Emptied->Clear();
+        Emptied->Add("again");
+        ASSERT_EQ(Emptied->Count(), 1);
+        EXPECT_EQ(Emptied->Get(0), "again");
+    }
+    EXPECT_EQ(Assigned.Get(0), "moved");
 }
 
 TEST(TStringList, RefusesReadsOutsideTheListNamingTheIndex) {
