@@ -98,7 +98,8 @@ public:
 private:
     // The node of a state, made on the first visit, or NoRecords. Whether a state has records
     // is asked once per arrangement of its numbers; two numbers are answered sooner than looked
-    // up, so only those with records are remembered.
+    // up, so only those with records are remembered. A step from three numbers has asked it of
+    // its pair already, but a step from four whose result is 0 leaves a pair unasked.
     std::int32_t NodeOf(const TState& State) {
         const bool Answered = State.Count <= 2;
         if (Answered && !Liveness.HasRecords(State)) {
