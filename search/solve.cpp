@@ -112,6 +112,8 @@ private:
         if (Answered || Liveness.HasRecords(State)) {
             TFoundLinks Found;
             const std::span<const TLink> Steps(Found.data(), FindLinks(State, Found));
+            // A state with records has a step that hits the target or leads to more.
+            assert(!Steps.empty());
             if (Large && Nodes.size() == NodesBeforeRoom) {
                 MakeRoomForAGraph();
             }
