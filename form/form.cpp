@@ -2,6 +2,7 @@
 
 #include "form/errormessage.h"
 #include "runtime/conversions.h"
+#include "runtime/errors.h"
 #include "search/slots.h"
 #include "search/solve.h"
 
@@ -15,6 +16,9 @@ Integer SolutionIndex = 0;
 namespace {
 
 constexpr std::string_view NoRecord = "Pas de bon compte !";
+
+// A calculation stopped at an entry that is not a number, once the user has been told.
+struct TRefusedEntry {};
 
 // Label1 starts a new line at each carriage return that ends a step.
 std::string RecordCaption(std::string_view Record) {
@@ -57,14 +61,26 @@ private:
     TFormView& View;
 };
 
+// The entry's number. A refused entry is said in the error box, and then selected so that the
+// user can type over it at once; the calculation stops there.
+Integer EntryValue(TFormView& View, TControl Entry) {
+    try {
+        return StrToInt(View.EntryText(Entry));
+    } catch (const TConvertError& Refusal) {
+        View.ShowErrorBox(std::string(Refusal.what()) + '.');
+        View.SelectEntry(Entry);
+        throw TRefusedEntry();
+    }
+}
+
 void Calculate(TFormView& View) {
     // All seven entries are converted before anything changes, so that a refused entry leaves
     // the last calculation on show and still pageable.
     TSlots Slots{};
     for (std::size_t Slot = 0; Slot < Slots.size(); ++Slot) {
-        Slots[Slot] = StrToInt(View.EntryText(EntryControls[Slot]));
+        Slots[Slot] = EntryValue(View, EntryControls[Slot]);
     }
-    const Integer NewTarget = StrToInt(View.EntryText(TControl::Edit7));
+    const Integer NewTarget = EntryValue(View, TControl::Edit7);
 
     Solutions.Clear();
     Target = NewTarget;
@@ -86,6 +102,8 @@ void Calculate(TFormView& View) {
 template <typename TWork> void Guarded(TFormView& View, TWork Work) {
     try {
         Work();
+    } catch (const TRefusedEntry&) {
+        // Said already, where the entry is known.
     } catch (...) {
         View.ShowErrorBox(ErrorMessage(std::current_exception()) + '.');
     }
@@ -121,6 +139,26 @@ void BitBtn2Click(TFormView& View) {
             return;
         }
         ++SolutionIndex;
+        ShowSolution(View);
+    });
+}
+
+void ShowFirstSolution(TFormView& View) {
+    Guarded(View, [&View] {
+        if (SolutionIndex <= 0) {
+            return;
+        }
+        SolutionIndex = 0;
+        ShowSolution(View);
+    });
+}
+
+void ShowLastSolution(TFormView& View) {
+    Guarded(View, [&View] {
+        if (SolutionIndex >= Solutions.Count() - 1) {
+            return;
+        }
+        SolutionIndex = Solutions.Count() - 1;
         ShowSolution(View);
     });
 }

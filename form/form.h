@@ -32,6 +32,8 @@ public:
     // Shows Message, closing full stop included, in the platform's modal error box: stop icon,
     // OK button, titled « Ardoisine ». The message may quote what the user typed: plain text.
     virtual void ShowErrorBox(std::string_view Message) = 0;
+    // Gives the entry the focus with its whole text selected, so that typing replaces it.
+    virtual void SelectEntry(TControl Entry) = 0;
 
 protected:
     ~TFormView() = default;
@@ -43,6 +45,9 @@ void FormCreate(TFormView& View);
 void Button1Click(TFormView& View);
 void BitBtn1Click(TFormView& View);
 void BitBtn2Click(TFormView& View);
+// Home and End on an arrow: the first and the last record, where an arrow would take many presses.
+void ShowFirstSolution(TFormView& View);
+void ShowLastSolution(TFormView& View);
 
 // The counter's text for the record at Index (from 0) among Count records: « 3/17 ».
 std::string CounterText(Integer Index, Integer Count);

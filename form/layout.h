@@ -56,19 +56,19 @@ struct TControlLayout {
     TRect Place;
     int FontPixels; // characters this many pixels high
     bool Bold;
-    std::optional<TColour> TextColour;  // none: the platform's usual colour for the control
-    std::optional<TColour> Background;  // none: the control draws no background of its own
-    std::optional<int> TabOrder;        // none: never focused
-    int MaxLength;                      // in characters; 0 where the control takes no typing
-    std::string_view Caption;           // what it shows as the window opens (UTF-8)
-    std::string_view AccessibleName;    // what a screen reader announces; empty: the caption
+    std::optional<TColour> TextColour; // none: the platform's usual colour for the control
+    std::optional<TColour> Background; // none: the control draws no background of its own
+    std::optional<int> TabOrder;       // none: never focused
+    int MaxLength;                     // in characters; 0 where the control takes no typing
+    std::string_view Caption;          // what it shows as the window opens (UTF-8)
+    std::string_view AccessibleName;   // what a screen reader announces; empty: the caption
     std::string_view ToolTip;
 };
 
 struct TWindowLayout {
     std::string_view Title;
-    TRect Outer;       // where the window opens and its size with a standard frame
-    int ClientWidth;   // the designed client area: the outer size less a standard frame
+    TRect Outer;     // where the window opens and its size with a standard frame
+    int ClientWidth; // the designed client area: the outer size less a standard frame
     int ClientHeight;
     std::string_view FontFace; // the face the window was designed with
     int FontPixels;
