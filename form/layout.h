@@ -125,3 +125,15 @@ inline constexpr std::array<TControl, 7> EntryControls{
     TControl::Edit1, TControl::Edit2, TControl::Edit3, TControl::Edit4,
     TControl::Edit5, TControl::Edit6, TControl::Edit7,
 };
+
+// The controls that take the focus, in the order Tab visits them.
+inline constexpr std::size_t FocusableControls = 10;
+constexpr std::array<TControl, FocusableControls> TabOrder() {
+    std::array<TControl, FocusableControls> Order{};
+    for (const TControlLayout& Layout : ControlLayouts) {
+        if (Layout.TabOrder) {
+            Order.at(static_cast<std::size_t>(*Layout.TabOrder)) = Layout.Control;
+        }
+    }
+    return Order;
+}

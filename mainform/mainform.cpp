@@ -1,37 +1,18 @@
 #include "mainform/mainform.h"
 
+#include "mainform/arrowicon.h"
 #include "mainform/enterpresses.h"
 #include "mainform/entryvalidator.h"
-#include "mainform/handlerguard.h"
+#include "mainform/errorbox.h"
 #include "mainform/labelmenu.h"
-#include "runtime/conversions.h"
-#include "search/slots.h"
-#include "search/solve.h"
 
 #include <QGuiApplication>
-#include <QScopeGuard>
-#include <array>
-#include <cstddef>
-#include <string>
-#include <string_view>
-
-Integer Target = 0;
-TStringList Solutions;
-Integer SolutionIndex = 0;
+#include <QString>
 
 namespace {
 
-// Label1 starts a new line at each carriage return that ends a step.
-QString RecordCaption(std::string_view Record) {
-    return QString::fromUtf8(Record).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-QString CounterCaption() {
-    return QString::fromStdString(IntToStr(SolutionIndex + 1) + '/' + IntToStr(Solutions.Count()));
-}
-
-Integer EntryValue(const QLineEdit* Entry) {
-    return StrToInt(Entry->text().toStdString());
+QString FromUtf8(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 } // namespace
@@ -40,10 +21,12 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     setupUi(this);
     // The caption's font comes from the form's style sheet, so its size is known only now.
     Label2->adjustSize();
+    BitBtn1->setIcon(ArrowIcon(LeftArrowGlyph));
+    BitBtn2->setIcon(ArrowIcon(RightArrowGlyph));
 
     const auto* WholeCharacters = new TEntryValidator(this);
-    for (QLineEdit* Entry : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
-        Entry->setValidator(WholeCharacters);
+    for (const TControl Control : EntryControls) {
+        Entry(Control)->setValidator(WholeCharacters);
     }
     // The first entry has the focus as the window opens: typing replaces its 0, as in an entry
     // reached with Tab.
@@ -56,71 +39,54 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     // The chain on show can be selected with the mouse (the form says so) and copied.
     Label1->installEventFilter(new TLabelMenu(this));
 
-    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
-    connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn1Click));
-    connect(BitBtn2, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn2Click));
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     FormCreate();
 }
 
 void TForm1::FormCreate() {
-    Solutions = TStringList();
+    ::FormCreate(*this);
 }
 
 void TForm1::Button1Click() {
-    // All seven entries are converted before anything changes, so that a refused entry leaves
-    // the last calculation on show and still pageable.
-    const std::array<const QLineEdit*, 6> Entries{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
-    TSlots Slots{};
-    for (std::size_t Slot = 0; Slot < Slots.size(); ++Slot) {
-        Slots[Slot] = EntryValue(Entries[Slot]);
-    }
-    const Integer NewTarget = EntryValue(Edit7);
-
-    Solutions.Clear();
-    Target = NewTarget;
-    // From here the last calculation's records are gone. Should this one fail midway (memory
-    // running out), its records would be incomplete: the window goes back to how it opened,
-    // rather than show them as if they were all, or a record with another calculation's counter.
-    auto ShowNothingOnFailure = qScopeGuard([this] { ShowNothing(); });
-    {
-        // The search does not let the window repaint: the hourglass is the only sign of work.
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto RestoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        Solve(Slots, Target, Solutions);
-    }
-    SolutionIndex = 0;
-    ShowSolution();
-    ShowNothingOnFailure.dismiss();
+    ::Button1Click(*this);
 }
 
 void TForm1::BitBtn1Click() {
-    if (SolutionIndex <= 0) {
-        return;
-    }
-    --SolutionIndex;
-    ShowSolution();
+    ::BitBtn1Click(*this);
 }
 
 void TForm1::BitBtn2Click() {
-    if (SolutionIndex >= Solutions.Count() - 1) {
-        return;
+    ::BitBtn2Click(*this);
+}
+
+QLineEdit* TForm1::Entry(TControl Control) const {
+    return findChild<QLineEdit*>(FromUtf8(LayoutOf(Control).Name));
+}
+
+std::string TForm1::EntryText(TControl Control) const {
+    return Entry(Control)->text().toStdString();
+}
+
+void TForm1::SetCaption(TControl Control, std::string_view Caption) {
+    (Control == TControl::Label1 ? Label1 : Label3)->setText(FromUtf8(Caption));
+}
+
+void TForm1::SetWaitCursor(bool Waiting) {
+    if (Waiting) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
     }
-    ++SolutionIndex;
-    ShowSolution();
 }
 
-void TForm1::ShowSolution() {
-    // Both captions are made before either is shown, so that a failure shows neither.
-    const QString Record = Solutions.Count() > 0 ? RecordCaption(Solutions.Get(SolutionIndex))
-                                                 : QString::fromUtf8("Pas de bon compte !");
-    const QString Counter = CounterCaption();
-    Label1->setText(Record);
-    Label3->setText(Counter);
+void TForm1::ShowErrorBox(std::string_view Message) {
+    ::ShowErrorBox(this, FromUtf8(Message));
 }
 
-void TForm1::ShowNothing() {
-    Solutions.Clear();
-    SolutionIndex = 0;
-    Label1->clear();
-    Label3->clear();
+void TForm1::SelectEntry(TControl Control) {
+    QLineEdit* Refused = Entry(Control);
+    Refused->setFocus(Qt::OtherFocusReason);
+    Refused->selectAll();
 }

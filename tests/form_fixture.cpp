@@ -32,13 +32,6 @@ void PrintTo(const QString& Text, std::ostream* Out) {
     *Out << '"';
 }
 
-void PrintTo(const TShown& Shown, std::ostream* Out) {
-    PrintTo(Shown.Record, Out);
-    *Out << ", ";
-    PrintTo(Shown.Counter, Out);
-    *Out << ", index " << Shown.Index << " of " << Shown.Count << ", target " << Shown.Target;
-}
-
 QStringList EntriesOf(const QMenu& Menu) {
     QStringList Entries;
     for (const QAction* Action : Menu.actions()) {
@@ -50,8 +43,7 @@ QStringList EntriesOf(const QMenu& Menu) {
 }
 
 TShownBox RefusalBox(const QString& Text) {
-    return {QStringLiteral("Ardoisine"),
-            QString::fromUtf8("'%1' n'est pas une valeur entière correcte.").arg(Text),
+    return {QStringLiteral("Ardoisine"), QString::fromStdString(RefusalMessage(Text.toStdString())),
             QMessageBox::Critical, QMessageBox::Ok, Qt::PlainText};
 }
 
@@ -74,7 +66,8 @@ QString TFormTest::Caption(const char* LabelName) const {
 }
 
 TShown TFormTest::Shown() const {
-    return {Caption("Label1"), Caption("Label3"), SolutionIndex, Solutions.Count(), Target};
+    return {Caption("Label1").toStdString(), Caption("Label3").toStdString(), SolutionIndex,
+            Solutions.Count(), Target};
 }
 
 void TFormTest::Type(const char* EntryName, const QString& Text) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "form/form.h"
 #include "mainform/mainform.h"
+#include "tests/shown.h"
 
 #include <QKeySequence>
 #include <QMenu>
@@ -32,19 +34,6 @@ void PrintTo(const QString& Text, std::ostream* Out);
 
 // The error box of an entry whose Text is not a correct integer.
 TShownBox RefusalBox(const QString& Text);
-
-// What the window shows and the state behind it.
-struct TShown {
-    QString Record;
-    QString Counter;
-    Integer Index;
-    int Count;
-    Integer Target;
-
-    bool operator==(const TShown&) const = default;
-};
-
-void PrintTo(const TShown& Shown, std::ostream* Out);
 
 // A menu's entries as they read, without their mnemonics' marks and their shortcuts.
 QStringList EntriesOf(const QMenu& Menu);

@@ -36,7 +36,7 @@ TEST_F(TFormTest, QtsOwnTextsReadInFrenchAndTheWindowWorksWithoutThem) {
         TypeAll({"1", "2", "3", "0", "0", "0", "6"});
         Click("Button1");
         EXPECT_EQ(Caption("Label1"), "1+2=3\n3+3=6\n");
-        EXPECT_EQ(Caption("Label3"), "1/6");
+        EXPECT_EQ(Caption("Label3").toStdString(), CounterText(0, 6));
         EXPECT_TRUE(ShownBoxes.empty());
     }
 }

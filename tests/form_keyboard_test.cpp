@@ -1,9 +1,11 @@
+#include "form/layout.h"
 #include "tests/form_fixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -36,8 +38,11 @@ TEST_F(TFormTest, TabVisitsTheEntriesThenCalculerThenTheArrows) {
         Visited << Focused->objectName();
         QTest::keyClick(Focused, Qt::Key_Tab);
     }
-    const QStringList Expected{"Edit1", "Edit2",   "Edit3",   "Edit4",   "Edit5", "Edit6",
-                               "Edit7", "Button1", "BitBtn1", "BitBtn2", "Edit1"};
+    QStringList Expected;
+    for (const TControl Control : TabOrder()) {
+        Expected << QString::fromUtf8(LayoutOf(Control).Name);
+    }
+    Expected << Expected.front();
     EXPECT_EQ(Visited, Expected);
 }
 
@@ -55,17 +60,18 @@ TEST_F(TFormTest, EnterInAnEntryDoesNotCalculate) {
 
 TEST_F(TFormTest, EnterOrReturnPressesAFocusedButtonButNotAnEntry) {
     TypeAll({"1", "2", "3", "0", "0", "0", "6"});
-    // The control that has the focus, the key pressed, then what the counter reads.
+    // The control that has the focus, the key pressed, then the index of the record on show
+    // among six; none while nothing is calculated.
     const struct {
         const char* Control;
         Qt::Key Key;
-        const char* Counter;
+        std::optional<Integer> Index;
     } Presses[] = {
-        {"Edit7", Qt::Key_Return, ""},      {"Button1", Qt::Key_Return, "1/6"},
-        {"BitBtn2", Qt::Key_Return, "2/6"}, {"BitBtn2", Qt::Key_Enter, "3/6"},
-        {"Edit1", Qt::Key_Enter, "3/6"},    {"BitBtn1", Qt::Key_Enter, "2/6"},
-        {"BitBtn1", Qt::Key_Return, "1/6"}, {"BitBtn2", Qt::Key_Return, "2/6"},
-        {"Button1", Qt::Key_Enter, "1/6"},  {"Edit4", Qt::Key_Return, "1/6"},
+        {"Edit7", Qt::Key_Return, {}},  {"Button1", Qt::Key_Return, 0},
+        {"BitBtn2", Qt::Key_Return, 1}, {"BitBtn2", Qt::Key_Enter, 2},
+        {"Edit1", Qt::Key_Enter, 2},    {"BitBtn1", Qt::Key_Enter, 1},
+        {"BitBtn1", Qt::Key_Return, 0}, {"BitBtn2", Qt::Key_Return, 1},
+        {"Button1", Qt::Key_Enter, 0},  {"Edit4", Qt::Key_Return, 0},
     };
     QApplication::setActiveWindow(&Form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
@@ -73,7 +79,8 @@ TEST_F(TFormTest, EnterOrReturnPressesAFocusedButtonButNotAnEntry) {
         QWidget* Focused = Control(Presses[Press].Control);
         Focused->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Focused, Presses[Press].Key);
-        EXPECT_EQ(Caption("Label3"), QString::fromUtf8(Presses[Press].Counter))
+        const std::optional<Integer> Index = Presses[Press].Index;
+        EXPECT_EQ(Caption("Label3").toStdString(), Index ? CounterText(*Index, 6) : "")
             << "after press " << Press + 1 << " on " << Presses[Press].Control;
     }
     EXPECT_TRUE(ShownBoxes.empty());

@@ -1,3 +1,5 @@
+#include "form/arrowglyphs.h"
+#include "form/layout.h"
 #include "tests/form_fixture.h"
 
 #include <QAbstractButton>
@@ -6,81 +8,67 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 
 namespace {
 
-struct TPlace {
-    const char* Name;
-    QRect Geometry;
-    int PixelSize;
-    bool Bold;
-};
+QRect Rect(const TRect& Place) {
+    return {Place.Left, Place.Top, Place.Width, Place.Height};
+}
 
-// Every control but Label2, which sizes itself to its caption.
-// clang-format off
-const TPlace Places[] = {
-    {"Bevel1",  {8, 16, 297, 81},    11, false},
-    {"Label1",  {8, 136, 292, 217},  19, true},
-    {"Label3",  {80, 104, 137, 25},  16, true},
-    {"Edit1",   {16, 24, 41, 24},    13, true},
-    {"Edit2",   {64, 24, 41, 24},    13, true},
-    {"Edit3",   {112, 24, 41, 24},   13, true},
-    {"Edit4",   {160, 24, 41, 24},   13, true},
-    {"Edit5",   {208, 24, 41, 24},   13, true},
-    {"Edit6",   {256, 24, 41, 24},   13, true},
-    {"Edit7",   {96, 56, 81, 28},    16, true},
-    {"Button1", {192, 56, 105, 33},  11, false},
-    {"BitBtn1", {8, 104, 73, 25},    11, false},
-    {"BitBtn2", {216, 104, 81, 25},  11, false},
-};
-// clang-format on
+QColor Colour(const TColour& Colour) {
+    return {Colour.Red, Colour.Green, Colour.Blue};
+}
 
+// The form's controls, held to the window's one layout table.
 TEST_F(TFormTest, ControlsKeepTheirPlacesSizesAndFontsWhateverTheWindowSize) {
     EXPECT_EQ(Form.objectName(), "Form1");
     EXPECT_STREQ(Form.metaObject()->className(), "TForm1");
-    EXPECT_EQ(Form.windowTitle(), "Ardoisine");
+    EXPECT_EQ(Form.windowTitle().toStdString(), WindowLayout.Title);
     // Unframed, the window keeps its form's client area.
-    EXPECT_EQ(Form.size(), QSize(307, 356));
+    EXPECT_EQ(Form.size(), QSize(WindowLayout.ClientWidth, WindowLayout.ClientHeight));
 
     for (const QSize WindowSize : {QSize(307, 356), QSize(640, 480), QSize(150, 100)}) {
         Form.resize(WindowSize);
-        for (const TPlace& Place : Places) {
-            const QWidget* Widget = Control(Place.Name);
-            EXPECT_EQ(Widget->geometry(), Place.Geometry)
-                << Place.Name << " in " << WindowSize.width();
-            EXPECT_EQ(Widget->font().pixelSize(), Place.PixelSize) << Place.Name;
-            EXPECT_EQ(Widget->font().bold(), Place.Bold) << Place.Name;
-            EXPECT_EQ(QFontInfo(Widget->font()).family(), "DejaVu Sans") << Place.Name;
+        for (const TControlLayout& Layout : ControlLayouts) {
+            const std::string Name(Layout.Name);
+            const QWidget* Widget = Control(Name.c_str());
+            // Label2 sizes itself to its caption, from its designed top-left corner.
+            const QRect Expected =
+                Layout.Control == TControl::Label2
+                    ? QRect(QPoint(Layout.Place.Left, Layout.Place.Top), Widget->sizeHint())
+                    : Rect(Layout.Place);
+            EXPECT_EQ(Widget->geometry(), Expected) << Name << " in " << WindowSize.width();
+            EXPECT_EQ(Widget->font().pixelSize(), Layout.FontPixels) << Name;
+            EXPECT_EQ(Widget->font().bold(), Layout.Bold) << Name;
+            EXPECT_EQ(QFontInfo(Widget->font()).family(), "DejaVu Sans") << Name;
         }
-        const auto* Label2 = Control<QLabel>("Label2");
-        EXPECT_EQ(Label2->geometry(), QRect(QPoint(16, 64), Label2->sizeHint()));
-        EXPECT_EQ(Label2->text(), QString::fromUtf8("Résultat"));
-        EXPECT_EQ(Label2->font().pixelSize(), 16);
-        EXPECT_TRUE(Label2->font().bold());
     }
 }
 
-TEST_F(TFormTest, ColoursAreTheDesignedOnes) {
-    const struct {
-        const char* Name;
-        QColor Text;
-        QColor Background; // none where the control draws no background of its own
-    } Cases[] = {
-        {"Label1", Qt::white, QColor(0, 128, 128)},
-        {"Label3", Qt::black, QColor(255, 255, 0)},
-        {"Label2", Qt::black, QColor()},
-        {"Edit1", Qt::black, Control("Edit1")->palette().color(QPalette::Base)},
-        {"Edit7", Qt::black, Control("Edit7")->palette().color(QPalette::Base)},
-    };
-    for (const auto& Case : Cases) {
-        QWidget* Widget = Control(Case.Name);
-        EXPECT_EQ(Widget->palette().color(Widget->foregroundRole()), Case.Text) << Case.Name;
-        if (Case.Background.isValid()) {
+TEST_F(TFormTest, CaptionsLimitsAndColoursAreTheDesignedOnes) {
+    for (const TControlLayout& Layout : ControlLayouts) {
+        const std::string Name(Layout.Name);
+        QWidget* Widget = Control(Name.c_str());
+        if (const auto* Entry = qobject_cast<const QLineEdit*>(Widget)) {
+            EXPECT_EQ(Entry->text().toStdString(), Layout.Caption) << Name;
+            EXPECT_EQ(Entry->maxLength(), Layout.MaxLength) << Name;
+        } else if (const auto* Label = qobject_cast<const QLabel*>(Widget)) {
+            EXPECT_EQ(Label->text().toStdString(), Layout.Caption) << Name;
+        } else if (const auto* Button = qobject_cast<const QAbstractButton*>(Widget)) {
+            EXPECT_EQ(Button->text().toStdString(), Layout.Caption) << Name;
+        }
+        if (Layout.TextColour) {
+            EXPECT_EQ(Widget->palette().color(Widget->foregroundRole()), Colour(*Layout.TextColour))
+                << Name;
+        }
+        if (Layout.Background) {
             // Halfway down the right-hand side, clear of the text and of any frame.
             const QImage Drawn = Widget->grab().toImage();
-            EXPECT_EQ(Drawn.pixelColor(Drawn.width() - 6, Drawn.height() / 2), Case.Background)
-                << Case.Name;
+            EXPECT_EQ(Drawn.pixelColor(Drawn.width() - 6, Drawn.height() / 2),
+                      Colour(*Layout.Background))
+                << Name;
         }
     }
     // The window itself, above the frame round the entries, is the style's button face.
@@ -96,29 +84,6 @@ TEST_F(TFormTest, OutputLabelsShowPlainTextFromTheTopLeftWithoutWrapping) {
     }
 }
 
-// The left arrow's rows 4 to 12 as designed: '.' shows the button through, '#' is black and
-// 'r' red. The right arrow is its mirror image, one row higher.
-// clang-format off
-const char* const LeftArrowRows[] = {
-    "........##......",
-    "......##r#......",
-    "....##rrr#......",
-    "..##rrrrr#######",
-    "##rrrrrrrrrrrrr#",
-    "..##rrrrr#######",
-    "....##rrr#......",
-    "......##r#......",
-    "........##......",
-};
-// clang-format on
-
-char LeftArrowPixel(int X, int Y) {
-    return Y >= 4 && Y <= 12 ? LeftArrowRows[Y - 4][X] : '.';
-}
-char RightArrowPixel(int X, int Y) {
-    return LeftArrowPixel(15 - X, Y + 1);
-}
-
 char PixelKind(const QColor& Colour) {
     if (Colour.alpha() == 0) {
         return '.';
@@ -129,8 +94,8 @@ char PixelKind(const QColor& Colour) {
 TEST_F(TFormTest, ArrowButtonsShowOnlyTheirGlyphs) {
     const struct {
         const char* Name;
-        char (*Expected)(int X, int Y);
-    } Cases[] = {{"BitBtn1", LeftArrowPixel}, {"BitBtn2", RightArrowPixel}};
+        const TGlyph& Expected;
+    } Cases[] = {{"BitBtn1", LeftArrowGlyph}, {"BitBtn2", RightArrowGlyph}};
     for (const auto& Case : Cases) {
         const auto* Button = Control<QAbstractButton>(Case.Name);
         EXPECT_EQ(Button->text(), "") << Case.Name;
@@ -140,10 +105,11 @@ TEST_F(TFormTest, ArrowButtonsShowOnlyTheirGlyphs) {
         int Wrong = 0;
         for (int Y = 0; Y < 16; ++Y) {
             for (int X = 0; X < 16; ++X) {
-                Wrong += PixelKind(Glyph.pixelColor(X, Y)) != Case.Expected(X, Y);
+                Wrong += PixelKind(Glyph.pixelColor(X, Y)) !=
+                         Case.Expected[static_cast<std::size_t>(Y)][static_cast<std::size_t>(X)];
             }
         }
-        EXPECT_EQ(Wrong, 0) << Case.Name << ": pixels unlike the design";
+        EXPECT_EQ(Wrong, 0) << Case.Name << ": pixels unlike its glyph's rows";
     }
 }
 

@@ -1,6 +1,5 @@
 #include "tests/scarce_memory.h"
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <new>
 #include <thread>
@@ -13,17 +12,10 @@ std::thread::id ProgramThread;
 long FailingAllocation = 0;
 long AllocationsCounted = 0;
 bool AllocationFailed = false;
-// Asking Qt for the cursor must not count, nor fail, whatever it might allocate.
-bool Asking = false;
+bool SearchRunning = false;
 
 bool UnderTheHourglass() {
-    if (!Armed || Asking || std::this_thread::get_id() != ProgramThread) {
-        return false;
-    }
-    Asking = true;
-    const bool Busy = QGuiApplication::overrideCursor() != nullptr;
-    Asking = false;
-    return Busy;
+    return Armed && SearchRunning && std::this_thread::get_id() == ProgramThread;
 }
 
 void* Allocate(std::size_t Size) noexcept {
@@ -59,6 +51,10 @@ void operator delete(void* Block, std::size_t) noexcept {
 }
 void operator delete(void* Block, const std::nothrow_t&) noexcept {
     std::free(Block);
+}
+
+void MarkSearchRunning(bool Running) {
+    SearchRunning = Running;
 }
 
 TScarceMemory::TScarceMemory(long FailAt) {

@@ -1,9 +1,10 @@
 #pragma once
 
-// Memory that runs out on demand, for the window's tests. While one of these lives, this test
-// program's own operator new counts the allocations that the program's thread makes under the
-// hourglass, that is during a calculation's search, and fails the one numbered FailAt (from 1)
-// with std::bad_alloc, as when memory is exhausted; with FailAt 0 it only counts.
+// Memory that runs out on demand, for the behaviour's tests. While one of these lives, this test
+// program's own operator new counts the allocations that the program's thread makes while a
+// search runs (between MarkSearchRunning(true) and (false), which the test's window calls as it
+// sets the hourglass), and fails the one numbered FailAt (from 1) with std::bad_alloc, as when
+// memory is exhausted; with FailAt 0 it only counts.
 class TScarceMemory {
 public:
     explicit TScarceMemory(long FailAt = 0);
@@ -14,3 +15,5 @@ public:
     long Counted() const;
     bool Failed() const;
 };
+
+void MarkSearchRunning(bool Running);

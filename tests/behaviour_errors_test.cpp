@@ -1,26 +1,24 @@
-#include "mainform/handlerguard.h"
+#include "form/errormessage.h"
 #include "runtime/errors.h"
-#include "tests/form_fixture.h"
+#include "tests/behaviour_fixture.h"
 #include "tests/scarce_memory.h"
 
-#include <QGuiApplication>
 #include <new>
 
 namespace {
 
-const QString OutOfMemory = QString::fromUtf8("Mémoire insuffisante : l'opération est abandonnée");
+const std::string OutOfMemory = "Mémoire insuffisante : l'opération est abandonnée";
 
 TEST(ErrorMessage, RunTimeLayerSpeaksForItselfAnyOtherFailureInFrenchWords) {
-    const QString Unforeseen =
-        QString::fromUtf8("Erreur interne imprévue : l'opération est abandonnée");
+    const std::string Unforeseen = "Erreur interne imprévue : l'opération est abandonnée";
     const struct {
         std::exception_ptr Error;
-        QString Message;
+        std::string Message;
     } Cases[] = {
         {std::make_exception_ptr(TConvertError("'x' n'est pas une valeur entière correcte")),
-         QString::fromUtf8("'x' n'est pas une valeur entière correcte")},
+         "'x' n'est pas une valeur entière correcte"},
         {std::make_exception_ptr(TListError("Indice de liste hors limites (-1)")),
-         QStringLiteral("Indice de liste hors limites (-1)")},
+         "Indice de liste hors limites (-1)"},
         {std::make_exception_ptr(std::bad_alloc()), OutOfMemory},
         {std::make_exception_ptr(std::bad_array_new_length()), OutOfMemory},
         {std::make_exception_ptr(std::length_error("basic_string::_M_create")), Unforeseen},
@@ -32,14 +30,14 @@ TEST(ErrorMessage, RunTimeLayerSpeaksForItselfAnyOtherFailureInFrenchWords) {
     }
 }
 
-class TScarceMemoryTest : public TFormTest {
+class TScarceMemoryTest : public TBehaviourTest {
 protected:
     // A calculation with a few records, its second on show.
     void ShowAnEarlierCalculation() {
         TypeAll({"1", "2", "3", "0", "0", "0", "6"});
-        Click("Button1");
-        Click("BitBtn2");
-        ASSERT_EQ(Shown(), (TShown{"1*2=2\n2*3=6\n", "2/6", 1, 6, 6}));
+        Button1Click(View);
+        BitBtn2Click(View);
+        ASSERT_EQ(Shown(), (TShown{"1*2=2\n2*3=6\n", CounterText(1, 6), 1, 6, 6}));
     }
 };
 
@@ -52,7 +50,7 @@ TEST_F(TScarceMemoryTest, MemoryRunningOutInTheSearchIsSaidInFrenchAndLeavesAFre
     long SearchAllocations = 0;
     {
         const TScarceMemory Counting;
-        Click("Button1");
+        Button1Click(View);
         SearchAllocations = Counting.Counted();
     }
     const TShown Complete = Shown();
@@ -65,25 +63,23 @@ TEST_F(TScarceMemoryTest, MemoryRunningOutInTheSearchIsSaidInFrenchAndLeavesAFre
         SCOPED_TRACE(FailAt);
         ShowAnEarlierCalculation();
         TypeAll(ManyRecords);
-        ShownBoxes.clear();
+        View.ErrorBoxes.clear();
         {
             const TScarceMemory Scarce(FailAt);
-            Click("Button1");
+            Button1Click(View);
             ASSERT_TRUE(Scarce.Failed());
         }
-        EXPECT_EQ(ShownBoxes,
-                  std::vector<TShownBox>({{"Ardoisine", OutOfMemory + '.', QMessageBox::Critical,
-                                           QMessageBox::Ok, Qt::PlainText}}));
+        EXPECT_EQ(View.ErrorBoxes, std::vector{OutOfMemory + '.'});
         EXPECT_EQ(Shown(), (TShown{"", "", 0, 0, 21}));
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass stayed";
+        EXPECT_FALSE(View.Waiting) << "the hourglass stayed";
 
         // The arrows have nothing to page, and the program carries on.
-        Click("BitBtn2");
-        Click("BitBtn1");
+        BitBtn2Click(View);
+        BitBtn1Click(View);
         EXPECT_EQ(Shown(), (TShown{"", "", 0, 0, 21}));
-        Click("Button1");
+        Button1Click(View);
         EXPECT_EQ(Shown(), Complete);
-        EXPECT_EQ(ShownBoxes.size(), 1U);
+        EXPECT_EQ(View.ErrorBoxes.size(), 1U);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "tests/form_fixture.h"
+#include "tests/behaviour_fixture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,9 +33,10 @@ constexpr int Steps = 300;
 // A user's session of random steps, the same for the same seed: typing an accepted or a
 // refused text into an entry, "Calculer", or an arrow. After each step the labels must show the
 // record on show, or say there is none, with the counter that matches.
-class TFormWalkTest : public TFormTest, public testing::WithParamInterface<std::uint32_t> {
+class TBehaviourWalkTest : public TBehaviourTest,
+                           public testing::WithParamInterface<std::uint32_t> {
 protected:
-    TFormWalkTest() { Entries.fill(AcceptedTexts[0]); }
+    TBehaviourWalkTest() { Entries.fill(AcceptedTexts[0]); }
 
     void TakeStep();
     testing::AssertionResult LabelsMatchTheRecordOnShow() const;
@@ -44,7 +45,7 @@ private:
     TEntryText PickText(std::size_t Entry);
     void TypeInto(std::size_t Entry);
     void Calculate();
-    void Page(const char* Arrow, Integer Move);
+    void Page(void (*Arrow)(TFormView&), Integer Move);
 
     std::mt19937 Random{GetParam()};
     // What the seven entries hold, as the window opens: 0 each.
@@ -52,17 +53,17 @@ private:
     bool Calculated = false;
 };
 
-void TFormWalkTest::TakeStep() {
-    ShownBoxes.clear();
+void TBehaviourWalkTest::TakeStep() {
+    View.ErrorBoxes.clear();
     switch (Random() % 6) {
     case 0:
         Calculate();
         break;
     case 1:
-        Page("BitBtn1", -1);
+        Page(BitBtn1Click, -1);
         break;
     case 2:
-        Page("BitBtn2", +1);
+        Page(BitBtn2Click, +1);
         break;
     default:
         TypeInto(Random() % Entries.size());
@@ -70,7 +71,7 @@ void TFormWalkTest::TakeStep() {
     }
 }
 
-TEntryText TFormWalkTest::PickText(std::size_t Entry) {
+TEntryText TBehaviourWalkTest::PickText(std::size_t Entry) {
     if (Random() % 12 == 0) {
         return RefusedTexts[Random() % std::size(RefusedTexts)];
     }
@@ -85,45 +86,46 @@ TEntryText TFormWalkTest::PickText(std::size_t Entry) {
     return AcceptedTexts[Random() % std::size(AcceptedTexts)];
 }
 
-void TFormWalkTest::TypeInto(std::size_t Entry) {
+void TBehaviourWalkTest::TypeInto(std::size_t Entry) {
     const TEntryText Typed = PickText(Entry);
-    SCOPED_TRACE(std::string("typing \"") + Typed.Text + "\" into " + EntryNames[Entry]);
+    SCOPED_TRACE(std::string("typing \"") + Typed.Text + "\" into " +
+                 std::string(LayoutOf(EntryControls[Entry]).Name));
     const TShown Before = Shown();
-    Type(EntryNames[Entry], QString::fromUtf8(Typed.Text));
+    View.Entries[Entry] = Typed.Text;
     Entries[Entry] = Typed;
     ASSERT_EQ(Shown(), Before);
-    ASSERT_TRUE(ShownBoxes.empty());
+    ASSERT_TRUE(View.ErrorBoxes.empty());
 }
 
-void TFormWalkTest::Calculate() {
+void TBehaviourWalkTest::Calculate() {
     SCOPED_TRACE("Calculer");
     const TShown Before = Shown();
-    Click("Button1");
+    Button1Click(View);
     const auto Refused = std::find_if(Entries.begin(), Entries.end(),
                                       [](const TEntryText& Entry) { return !Entry.Value; });
     if (Refused != Entries.end()) {
-        ASSERT_EQ(ShownBoxes, std::vector{RefusalBox(QString::fromUtf8(Refused->Text))});
+        ASSERT_EQ(View.ErrorBoxes, std::vector{RefusalMessage(Refused->Text)});
         ASSERT_EQ(Shown(), Before);
         return;
     }
-    ASSERT_TRUE(ShownBoxes.empty());
+    ASSERT_TRUE(View.ErrorBoxes.empty());
     ASSERT_EQ(SolutionIndex, 0);
     ASSERT_EQ(Target, Entries.back().Value);
     Calculated = true;
 }
 
-void TFormWalkTest::Page(const char* Arrow, Integer Move) {
-    SCOPED_TRACE(Arrow);
+void TBehaviourWalkTest::Page(void (*Arrow)(TFormView&), Integer Move) {
+    SCOPED_TRACE(Move < 0 ? "left arrow" : "right arrow");
     const TShown Before = Shown();
     const Integer Last = std::max(Before.Count - 1, 0);
-    Click(Arrow);
-    ASSERT_TRUE(ShownBoxes.empty());
+    Arrow(View);
+    ASSERT_TRUE(View.ErrorBoxes.empty());
     ASSERT_EQ(SolutionIndex, std::clamp(Before.Index + Move, 0, Last));
     ASSERT_EQ(Solutions.Count(), Before.Count);
     ASSERT_EQ(Target, Before.Target);
 }
 
-testing::AssertionResult TFormWalkTest::LabelsMatchTheRecordOnShow() const {
+testing::AssertionResult TBehaviourWalkTest::LabelsMatchTheRecordOnShow() const {
     const TShown Now = Shown();
     if (!Calculated) {
         if (Now == TShown{"", "", 0, 0, 0}) {
@@ -137,10 +139,10 @@ testing::AssertionResult TFormWalkTest::LabelsMatchTheRecordOnShow() const {
                << "index outside the list: " << testing::PrintToString(Now);
     }
     // Label1 starts a new line at each carriage return that ends a step.
-    const QString Record = Now.Count > 0 ? QString::fromUtf8(Solutions.Get(Now.Index))
-                                               .replace(QLatin1Char('\r'), QLatin1Char('\n'))
-                                         : QString::fromUtf8("Pas de bon compte !");
-    const QString Counter = QStringLiteral("%1/%2").arg(Now.Index + 1).arg(Now.Count);
+    std::string Record =
+        Now.Count > 0 ? std::string(Solutions.Get(Now.Index)) : std::string("Pas de bon compte !");
+    std::replace(Record.begin(), Record.end(), '\r', '\n');
+    const std::string Counter = CounterText(Now.Index, Now.Count);
     if (Now.Record != Record || Now.Counter != Counter) {
         return testing::AssertionFailure()
                << "shows " << testing::PrintToString(Now) << " instead of "
@@ -149,7 +151,7 @@ testing::AssertionResult TFormWalkTest::LabelsMatchTheRecordOnShow() const {
     return testing::AssertionSuccess();
 }
 
-TEST_P(TFormWalkTest, LabelsAlwaysShowTheRecordOnShowAndACounterThatMatchesIt) {
+TEST_P(TBehaviourWalkTest, LabelsAlwaysShowTheRecordOnShowAndACounterThatMatchesIt) {
     ASSERT_TRUE(LabelsMatchTheRecordOnShow());
     for (int Step = 1; Step <= Steps; ++Step) {
         SCOPED_TRACE("seed " + std::to_string(GetParam()) + ", step " + std::to_string(Step));
@@ -158,6 +160,6 @@ TEST_P(TFormWalkTest, LabelsAlwaysShowTheRecordOnShowAndACounterThatMatchesIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TFormWalkTest, testing::Values(1U, 2U, 3U));
+INSTANTIATE_TEST_SUITE_P(Seeds, TBehaviourWalkTest, testing::Values(1U, 2U, 3U));
 
 } // namespace
