@@ -44,10 +44,11 @@ bool TakeChar(std::string_view& Text, char Expected) {
     return true;
 }
 
-// Reads "left operator right = result" and the carriage return that ends the line.
+// Reads "left operator right = result" and the carriage return that ends the line. Any
+// character may stand as the operator, so that one these rules do not know is named.
 std::optional<TStep> TakeStep(std::string_view& Text) {
     const std::optional<std::int64_t> Left = TakeNumber(Text);
-    if (!Left || Text.empty() || std::string_view("+*-/").find(Text.front()) == Text.npos) {
+    if (!Left || Text.empty()) {
         return std::nullopt;
     }
     const char Operator = Text.front();
@@ -69,8 +70,9 @@ bool InIntegerRange(std::int64_t Value) {
 }
 
 // Whether the step holds in exact arithmetic under the search's rules: a difference only from
-// a larger number, a quotient only when exact.
-bool IsTrue(const TStep& Step) {
+// a larger number, a quotient only when exact. Nothing for an operator these rules do not know:
+// a new operation is added here by hand, its steps neither true nor false until then.
+std::optional<bool> IsTrue(const TStep& Step) {
     switch (Step.Operator) {
     case '+':
         return Step.Left + Step.Right == Step.Result;
@@ -78,10 +80,11 @@ bool IsTrue(const TStep& Step) {
         return Step.Left * Step.Right == Step.Result;
     case '-':
         return Step.Left > Step.Right && Step.Left - Step.Right == Step.Result;
-    default:
+    case '/':
         return Step.Right != 0 && Step.Left % Step.Right == 0 &&
                Step.Left / Step.Right == Step.Result;
     }
+    return std::nullopt;
 }
 
 // Takes one copy of Number out of Available; false when there is none left.
@@ -113,7 +116,11 @@ std::optional<std::string> RecordFault(const TSlots& Slots, Integer Target,
             !InIntegerRange(Step->Result)) {
             return Where + "a number outside Integer's range";
         }
-        if (!IsTrue(*Step)) {
+        const std::optional<bool> True = IsTrue(*Step);
+        if (!True) {
+            return Where + "unknown operator '" + Step->Operator + "'";
+        }
+        if (!*True) {
             return Where + "false";
         }
         if (!Consume(Available, Step->Left) || !Consume(Available, Step->Right)) {
