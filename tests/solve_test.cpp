@@ -88,7 +88,9 @@ TEST(Solve, FindsExactlyTheseRecordsInThisOrder) {
     }
 }
 
-TEST(Solve, FourNumbersToTenFindsFortyTwoRecordsDepthFirst) {
+// How many records the rules give, and the first three, which show the steps taken depth first,
+// each result in the slot of its left operand.
+TEST(Solve, FourNumbersToTenFindsEveryRecordDepthFirst) {
     std::vector<std::string> Found = Records({1, 2, 3, 4, 0, 0}, 10);
     ASSERT_EQ(Found.size(), 42U);
     const std::vector<std::string> FirstThree = RecordTexts({
@@ -99,11 +101,19 @@ TEST(Solve, FourNumbersToTenFindsFortyTwoRecordsDepthFirst) {
     EXPECT_EQ(std::vector<std::string>(Found.begin(), Found.begin() + 3), FirstThree);
 }
 
+// From 5, -5, 5, 1, the first step 5+-5=0 leaves 5 and 1: had the 0 stayed, 0+5=5 would come
+// before 5*1=5. From three numbers the search drops a 0 result before it builds the state it
+// leaves, so only four numbers make that state and show where the 0 went.
 TEST(Solve, ZeroResultEmptiesItsSlot) {
-    // 5+-5=0 leaves only the second 5: had the 0 stayed, "0+5=5" would be found first.
-    std::vector<std::string> Found = Records({5, -5, 5, 0, 0, 0}, 5);
-    ASSERT_FALSE(Found.empty());
-    EXPECT_EQ(Found.front(), RecordText({"5+5=10", "10+-5=5"}));
+    const TCase Cases[] = {
+        {"three numbers", {5, -5, 5, 0, 0, 0}, 5, RecordTexts({{"5+5=10", "10+-5=5"}})},
+        {"four numbers", {5, -5, 5, 1, 0, 0}, 5, RecordTexts({{"5+-5=0", "5*1=5"}})},
+    };
+    for (const TCase& Case : Cases) {
+        const std::vector<std::string> Found = Records(Case.Slots, Case.Target);
+        ASSERT_FALSE(Found.empty()) << Case.Why;
+        EXPECT_EQ(Found.front(), Case.Expected.front()) << Case.Why;
+    }
 }
 
 TEST(Solve, AppendsWithoutClearing) {
