@@ -1,5 +1,7 @@
 #include "search/liveness.h"
 
+#include "search/operations.h"
+
 #include <algorithm>
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/integer.h"
+#include "search/fast_answers.h"
 #include "search/state_table.h"
 #include "search/steps.h"
 

@@ -1,5 +1,6 @@
 #include "search/solve.h"
 
+#include "search/fast_answers.h"
 #include "search/liveness.h"
 #include "search/state_table.h"
 #include "search/steps.h"

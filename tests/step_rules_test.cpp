@@ -1,4 +1,6 @@
+#include "search/fast_answers.h"
 #include "search/liveness.h"
+#include "search/operations.h"
 #include "search/steps.h"
 #include "tests/support/record_check.h"
 
@@ -11,9 +13,9 @@
 #include <string>
 #include <vector>
 
-// The step rules have one definition, the operations in search/steps.h, but the search asks
+// The step rules have one definition, the operations in search/operations.h, but the search asks
 // them in four shapes: every step from a state, every result of a pair, whether a pair yields
-// one target, and whether a pair then a third number do. Here the three are held to one another,
+// one target, and whether a pair then a third number do. Here the four are held to one another,
 // and the bound on magnitude to them, on every pair of a range of operands, so that a rule changed
 // in one shape only fails at once.
 
