@@ -7,7 +7,8 @@
 #include <initializer_list>
 
 // The questions a search asks most often, about two or three numbers, answered with as little
-// work as can be. Each states the operations again as arithmetic rather than asking them.
+// work as can be. Each states the operations again as arithmetic rather than asking them, so
+// search/operations.h lists both among the rules' restatements.
 
 // Whether a step combining X and Y, whichever first, yields Target: ForEachResult's question
 // about a single target, answered with no division and no branch, which the operations' own

@@ -46,8 +46,12 @@ bool Remembered(TTable& Table, const typename TTable::TKey& Key, TWork Work) {
 } // namespace
 
 // No step yields a magnitude above the product of its operands' magnitudes, each taken as at
-// least 2 (a sum at most doubles the larger one), so no chain goes beyond the product of them
-// all.
+// least 2 (a sum or a difference at most doubles the larger one, a quotient is no larger than
+// its dividend), so no chain goes beyond the product of them all. That holds for today's four
+// operations only: one that grows faster, a power say, needs another bound. So a change to the
+// list of operations stops at its check in search/operations.h, and
+// StepRules.BeyondRefusesNoTargetAChainReachesButWhatLiesJustPastAPair holds the bound to the
+// steps.
 bool Beyond(const TState& State, Integer Target) {
     const std::int64_t Goal = MagnitudeOf(Target);
     std::int64_t Reach = 1;

@@ -17,7 +17,7 @@
 // them in four shapes: every step from a state, every result of a pair, whether a pair yields
 // one target, and whether a pair then a third number do. Here the four are held to one another,
 // and the bound on magnitude to them, on every pair of a range of operands, so that a rule changed
-// in one shape only fails at once.
+// in one shape only fails at once. search/operations.h names the test that holds each shape.
 
 namespace {
 
