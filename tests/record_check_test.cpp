@@ -19,7 +19,7 @@ TEST(RecordCheck, NamesWhatIsWrongWithARecord) {
     const TCase Cases[] = {
         {{1, 2, 3, 0, 0, 0}, 6, "1+2=3\r3+3=6\r", nullptr},
         // Read as a quotient, this would be a true step.
-        {{8, 2, 0, 0, 0, 0}, 4, "8^2=4\r", "step 1: unknown operator '^'"},
+        {{8, 2, 0, 0, 0, 0}, 4, "8?2=4\r", "step 1: unknown operator '?'"},
         {{1, 2, 0, 0, 0, 0}, 4, "1+2=4\r", "step 1: false"},
         {{5, 5, 0, 0, 0, 0}, 0, "5-5=0\r", "step 1: false"},
         {{7, 2, 0, 0, 0, 0}, 3, "7/2=3\r", "step 1: false"},
