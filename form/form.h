@@ -51,3 +51,9 @@ void ShowLastSolution(TFormView& View);
 
 // The counter's text for the record at Index (from 0) among Count records: « 3/17 ».
 std::string CounterText(Integer Index, Integer Count);
+
+// The most records one search finds among all the entries the window accepts (six -1 and the
+// target 3, found by the benchmark's scan): the counter's longest text is the last of them, which
+// each window must show whole.
+inline constexpr Integer MostRecords = 175873;
+

@@ -10,6 +10,14 @@ TEST(CounterText, GivesThePositionFromOneThenTheNumberOfRecords) {
     EXPECT_EQ(CounterText(175872, 175873), "175873/175873");
 }
 
+TEST_F(TBehaviourTest, TheLongestCounterIsTheOneOfTheLargestList) {
+    TypeAll({"-1", "-1", "-1", "-1", "-1", "-1", "3"});
+    Button1Click(View);
+    ShowLastSolution(View);
+    EXPECT_EQ(Solutions.Count(), MostRecords);
+    EXPECT_EQ(View.Counter, CounterText(MostRecords - 1, MostRecords));
+}
+
 // One press of a user's session, then the record on show and its position.
 struct TPress {
     void (*Handler)(TFormView&);
