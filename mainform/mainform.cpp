@@ -6,13 +6,31 @@
 #include "mainform/errorbox.h"
 #include "mainform/labelmenu.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QString>
+#include <QStyleHints>
 
 namespace {
 
 QString FromUtf8(std::string_view Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+// Held down, with the mouse, Space or Enter, an arrow pages on by itself: once the press has
+// lasted as long as the platform takes to call it held, then at the rate its keys repeat.
+void RepeatWhileHeld(QAbstractButton& Arrow) {
+    const QStyleHints* Hints = QGuiApplication::styleHints();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const qreal RepeatsPerSecond = Hints->keyboardAutoRepeatRateF();
+#else
+    const qreal RepeatsPerSecond = Hints->keyboardAutoRepeatRate();
+#endif
+    Arrow.setAutoRepeat(true);
+    Arrow.setAutoRepeatDelay(Hints->mousePressAndHoldInterval());
+    Arrow.setAutoRepeatInterval(qRound(1000 / RepeatsPerSecond));
 }
 
 } // namespace
@@ -42,6 +60,15 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    // Through a long list an arrow would take thousands of presses: with either arrow focused,
+    // Home and End reach its ends.
+    for (QPushButton* Arrow : {BitBtn1, BitBtn2}) {
+        RepeatWhileHeld(*Arrow);
+        new QShortcut(QKeySequence(Qt::Key_Home), Arrow, this, &TForm1::ShowFirstSolution,
+                      Qt::WidgetShortcut);
+        new QShortcut(QKeySequence(Qt::Key_End), Arrow, this, &TForm1::ShowLastSolution,
+                      Qt::WidgetShortcut);
+    }
     FormCreate();
 }
 
@@ -59,6 +86,14 @@ void TForm1::BitBtn1Click() {
 
 void TForm1::BitBtn2Click() {
     ::BitBtn2Click(*this);
+}
+
+void TForm1::ShowFirstSolution() {
+    ::ShowFirstSolution(*this);
+}
+
+void TForm1::ShowLastSolution() {
+    ::ShowLastSolution(*this);
 }
 
 QLineEdit* TForm1::Entry(TControl Control) const {
