@@ -1,6 +1,7 @@
 #include "mainform/mainform.h"
 
 #include "mainform/arrowicon.h"
+#include "mainform/captionfit.h"
 #include "mainform/enterpresses.h"
 #include "mainform/entryvalidator.h"
 #include "mainform/errorbox.h"
@@ -105,7 +106,14 @@ std::string TForm1::EntryText(TControl Control) const {
 }
 
 void TForm1::SetCaption(TControl Control, std::string_view Caption) {
-    (Control == TControl::Label1 ? Label1 : Label3)->setText(FromUtf8(Caption));
+    if (Control == TControl::Label1) {
+        Label1->setText(FromUtf8(Caption));
+        return;
+    }
+    // Our face is wider than the one the window was designed with: a counter of six digits each
+    // side is drawn a size smaller rather than lose its last digit.
+    Label3->setText(FromUtf8(Caption));
+    FitCaptionFont(*Label3, LayoutOf(TControl::Label3).FontPixels);
 }
 
 void TForm1::SetWaitCursor(bool Waiting) {

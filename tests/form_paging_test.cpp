@@ -1,9 +1,13 @@
+#include "form/layout.h"
 #include "tests/form_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QStyleHints>
 #include <QTest>
 #include <algorithm>
@@ -136,6 +140,46 @@ TEST_F(TPagingTest, AnArrowHeldDownPagesOnAtThePlatformsRepeatRate) {
         ExpectRecordAndCounterAgree(What);
     }
     EXPECT_TRUE(ShownBoxes.empty());
+}
+
+TEST_F(TPagingTest, TheWholeCounterFitsItsLabelUpToTheLongestList) {
+    const auto* Label3 = Control<QLabel>("Label3");
+    const int Designed = LayoutOf(TControl::Label3).FontPixels;
+    const auto Fits = [Label3](int Pixels) {
+        QFont Font = Label3->font();
+        Font.setPixelSize(Pixels);
+        return QFontMetrics(Font).horizontalAdvance(Label3->text()) <=
+               Label3->contentsRect().width();
+    };
+    // The entries, then the key pressed on the arrow with the focus, if any: the counter's
+    // shortest and longest texts, and one of each length between.
+    const struct {
+        const std::array<const char*, 7>& Entries;
+        const char* Arrow;
+        Qt::Key Key;
+        const char* Counter;
+    } Cases[] = {
+        {OneTwoThreeToSix, nullptr, {}, "1/6"},
+        {MinusOnesToThree, nullptr, {}, "1/175873"},
+        {MinusOnesToThree, "BitBtn2", Qt::Key_End, "175873/175873"},
+        {MinusOnesToThree, "BitBtn1", Qt::Key_Space, "175872/175873"},
+        {MinusOnesToThree, "BitBtn1", Qt::Key_Home, "1/175873"},
+    };
+    for (const auto& Case : Cases) {
+        if (Case.Arrow == nullptr) {
+            Calculate(Case.Entries);
+        } else {
+            Press(Case.Arrow, Case.Key);
+        }
+        ASSERT_EQ(Label3->text(), Case.Counter);
+        const int Pixels = Label3->font().pixelSize();
+        EXPECT_TRUE(Fits(Pixels)) << Case.Counter << " at " << Pixels << " px";
+        // Drawn smaller only as far as it must be.
+        EXPECT_TRUE(Pixels == Designed || !Fits(Pixels + 1)) << Case.Counter << " at " << Pixels;
+        EXPECT_LE(Pixels, Designed) << Case.Counter;
+        EXPECT_TRUE(Label3->font().bold()) << Case.Counter;
+        EXPECT_EQ(QFontInfo(Label3->font()).family(), "DejaVu Sans") << Case.Counter;
+    }
 }
 
 } // namespace
