@@ -1,14 +1,14 @@
 #include "app/placement.h"
 
+#include "form/layout.h"
+
 #include <QEvent>
 
 namespace {
 
-constexpr QPoint DesignedPlace(266, 158);
-constexpr QSize DesignedOuterSize(315, 383);
-
 // On X11 the window manager frames the window only after it is shown, and Qt learns the frame
-// with the move that follows: fit the client area inside the designed outer size then, once.
+// with the move that follows; on Wayland Qt draws the frame itself as it shows the window. Fit
+// the client area to the frame then, once.
 class TFrameFitter : public QObject {
 public:
     using QObject::QObject;
@@ -21,7 +21,7 @@ protected:
             if (!Frame.isNull()) {
                 Window->removeEventFilter(this);
                 deleteLater();
-                Window->resize(DesignedOuterSize - Frame);
+                Window->resize(FittedClientSize(Frame));
             }
         }
         return false;
@@ -31,6 +31,12 @@ protected:
 } // namespace
 
 void PlaceAsDesigned(QWidget& Window) {
-    Window.move(DesignedPlace);
+    const TRect& Outer = WindowLayout.Outer;
+    Window.move(Outer.Left, Outer.Top);
     Window.installEventFilter(new TFrameFitter(&Window));
+}
+
+QSize FittedClientSize(QSize Frame) {
+    const QSize Outer(WindowLayout.Outer.Width, WindowLayout.Outer.Height);
+    return (Outer - Frame).expandedTo(QSize(WindowLayout.ClientWidth, WindowLayout.ClientHeight));
 }

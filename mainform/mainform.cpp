@@ -1,18 +1,37 @@
 #include "mainform/mainform.h"
 
 #include "mainform/arrowicon.h"
+#include "mainform/captionfit.h"
 #include "mainform/enterpresses.h"
 #include "mainform/entryvalidator.h"
 #include "mainform/errorbox.h"
 #include "mainform/labelmenu.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QString>
+#include <QStyleHints>
 
 namespace {
 
 QString FromUtf8(std::string_view Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+// Held down, with the mouse, Space or Enter, an arrow pages on by itself: once the press has
+// lasted as long as the platform takes to call it held, then at the rate its keys repeat.
+void RepeatWhileHeld(QAbstractButton& Arrow) {
+    const QStyleHints* Hints = QGuiApplication::styleHints();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const qreal RepeatsPerSecond = Hints->keyboardAutoRepeatRateF();
+#else
+    const qreal RepeatsPerSecond = Hints->keyboardAutoRepeatRate();
+#endif
+    Arrow.setAutoRepeat(true);
+    Arrow.setAutoRepeatDelay(Hints->mousePressAndHoldInterval());
+    Arrow.setAutoRepeatInterval(qRound(1000 / RepeatsPerSecond));
 }
 
 } // namespace
@@ -42,6 +61,15 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    // Through a long list an arrow would take thousands of presses: with either arrow focused,
+    // Home and End reach its ends.
+    for (QPushButton* Arrow : {BitBtn1, BitBtn2}) {
+        RepeatWhileHeld(*Arrow);
+        new QShortcut(QKeySequence(Qt::Key_Home), Arrow, this, &TForm1::ShowFirstSolution,
+                      Qt::WidgetShortcut);
+        new QShortcut(QKeySequence(Qt::Key_End), Arrow, this, &TForm1::ShowLastSolution,
+                      Qt::WidgetShortcut);
+    }
     FormCreate();
 }
 
@@ -61,6 +89,14 @@ void TForm1::BitBtn2Click() {
     ::BitBtn2Click(*this);
 }
 
+void TForm1::ShowFirstSolution() {
+    ::ShowFirstSolution(*this);
+}
+
+void TForm1::ShowLastSolution() {
+    ::ShowLastSolution(*this);
+}
+
 QLineEdit* TForm1::Entry(TControl Control) const {
     return findChild<QLineEdit*>(FromUtf8(LayoutOf(Control).Name));
 }
@@ -70,7 +106,14 @@ std::string TForm1::EntryText(TControl Control) const {
 }
 
 void TForm1::SetCaption(TControl Control, std::string_view Caption) {
-    (Control == TControl::Label1 ? Label1 : Label3)->setText(FromUtf8(Caption));
+    if (Control == TControl::Label1) {
+        Label1->setText(FromUtf8(Caption));
+        return;
+    }
+    // Our face is wider than the one the window was designed with: a counter of six digits each
+    // side is drawn a size smaller rather than lose its last digit.
+    Label3->setText(FromUtf8(Caption));
+    FitCaptionFont(*Label3, LayoutOf(TControl::Label3).FontPixels);
 }
 
 void TForm1::SetWaitCursor(bool Waiting) {

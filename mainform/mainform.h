@@ -18,6 +18,8 @@ private:
     void BitBtn1Click();
     void BitBtn2Click();
     void FormCreate();
+    void ShowFirstSolution();
+    void ShowLastSolution();
 
     std::string EntryText(TControl Entry) const override;
     void SetCaption(TControl Label, std::string_view Caption) override;

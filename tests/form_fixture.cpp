@@ -18,6 +18,10 @@ void PrintTo(const TShownBox& Box, std::ostream* Out) {
          << Box.Format << '}';
 }
 
+void PrintTo(const QSize& Size, std::ostream* Out) {
+    *Out << Size.width() << " x " << Size.height();
+}
+
 void PrintTo(const QString& Text, std::ostream* Out) {
     *Out << '"';
     for (const QChar Unit : Text) {

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -28,6 +29,7 @@ struct TShownBox {
 };
 
 void PrintTo(const TShownBox& Box, std::ostream* Out);
+void PrintTo(const QSize& Size, std::ostream* Out);
 // Quoted, each UTF-16 unit beyond printable ASCII written as \uXXXX, so that a failure shows
 // exactly what a text holds.
 void PrintTo(const QString& Text, std::ostream* Out);

@@ -2,11 +2,15 @@
 # On a Wayland desktop the program must open its window natively: a top-level surface titled
 # "Ardoisine" that gets a drawn buffer. Runs it on a headless weston of the test's own, with its
 # own runtime folder and socket, and reads the program's side of the protocol, which the Wayland
-# library logs under WAYLAND_DEBUG. Usage: wayland_window_test.sh WESTON PROGRAM
+# library logs under WAYLAND_DEBUG. Then runs the window's placement tests on the same
+# compositor, where Qt draws the window's frame itself, taller than a window manager's: the
+# window must still show every control whole.
+# Usage: wayland_window_test.sh WESTON PROGRAM WINDOW_TESTS
 # shellcheck disable=SC2317 # the trap and within_30s call the functions below
 set -u
 weston=$1
 program=$2
+window_tests=$3
 # mktemp makes the folder private to its owner, as Wayland asks of a runtime folder.
 runtime=$(mktemp -d)
 log=$runtime/protocol.log
@@ -65,15 +69,19 @@ shown_with_title() {
     [ -n "$commit" ]
 }
 
-if within_30s "${pids[1]}" shown_with_title; then
-    echo "The program's requests:"
-    grep -m 1 -- "-> xdg_toplevel@$toplevel\.set_title(" "$log"
-    grep -m 1 -- "-> wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@$buffer," "$log"
-    grep -m 1 -- "-> wl_surface@$surface\.attach(wl_buffer@$buffer," "$log"
-    echo "$commit"
-    exit 0
+if ! within_30s "${pids[1]}" shown_with_title; then
+    kill -0 "${pids[1]}" 2>/dev/null || echo "The program ended."
+    echo "No top-level titled Ardoisine got a drawn buffer. The program's log ends:"
+    grep -v -E 'wl_(pointer|keyboard)' "$log" | tail -n 40
+    exit 1
 fi
-kill -0 "${pids[1]}" 2>/dev/null || echo "The program ended."
-echo "No top-level titled Ardoisine got a drawn buffer. The program's log ends:"
-grep -v -E 'wl_(pointer|keyboard)' "$log" | tail -n 40
-exit 1
+echo "The program's requests:"
+grep -m 1 -- "-> xdg_toplevel@$toplevel\.set_title(" "$log"
+grep -m 1 -- "-> wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@$buffer," "$log"
+grep -m 1 -- "-> wl_surface@$surface\.attach(wl_buffer@$buffer," "$log"
+echo "$commit"
+
+# Only tests that press no key: with no keyboard on the headless compositor's seat, Qt's Wayland
+# platform fails on a simulated key.
+env -u DISPLAY WAYLAND_DISPLAY=ardoisine-test QT_QPA_PLATFORM=wayland \
+    "$window_tests" --gtest_filter='Placement.*' --gtest_brief=1
