@@ -151,19 +151,20 @@ TEST_F(TPagingTest, TheWholeCounterFitsItsLabelUpToTheLongestList) {
         return QFontMetrics(Font).horizontalAdvance(Label3->text()) <=
                Label3->contentsRect().width();
     };
-    // The entries, then the key pressed on the arrow with the focus, if any: the counter's
-    // shortest and longest texts, and one of each length between.
+    // The entries, then the key pressed on the arrow with the focus, if any, then the counter's
+    // position and count: its shortest and longest texts, and one of each length between.
     const struct {
         const std::array<const char*, 7>& Entries;
         const char* Arrow;
         Qt::Key Key;
-        const char* Counter;
+        Integer Index;
+        Integer Count;
     } Cases[] = {
-        {OneTwoThreeToSix, nullptr, {}, "1/6"},
-        {MinusOnesToThree, nullptr, {}, "1/175873"},
-        {MinusOnesToThree, "BitBtn2", Qt::Key_End, "175873/175873"},
-        {MinusOnesToThree, "BitBtn1", Qt::Key_Space, "175872/175873"},
-        {MinusOnesToThree, "BitBtn1", Qt::Key_Home, "1/175873"},
+        {OneTwoThreeToSix, nullptr, {}, 0, 6},
+        {MinusOnesToThree, nullptr, {}, 0, MostRecords},
+        {MinusOnesToThree, "BitBtn2", Qt::Key_End, MostRecords - 1, MostRecords},
+        {MinusOnesToThree, "BitBtn1", Qt::Key_Space, MostRecords - 2, MostRecords},
+        {MinusOnesToThree, "BitBtn1", Qt::Key_Home, 0, MostRecords},
     };
     for (const auto& Case : Cases) {
         if (Case.Arrow == nullptr) {
@@ -171,14 +172,15 @@ TEST_F(TPagingTest, TheWholeCounterFitsItsLabelUpToTheLongestList) {
         } else {
             Press(Case.Arrow, Case.Key);
         }
-        ASSERT_EQ(Label3->text(), Case.Counter);
+        const std::string Counter = CounterText(Case.Index, Case.Count);
+        ASSERT_EQ(Label3->text().toStdString(), Counter);
         const int Pixels = Label3->font().pixelSize();
-        EXPECT_TRUE(Fits(Pixels)) << Case.Counter << " at " << Pixels << " px";
+        EXPECT_TRUE(Fits(Pixels)) << Counter << " at " << Pixels << " px";
         // Drawn smaller only as far as it must be.
-        EXPECT_TRUE(Pixels == Designed || !Fits(Pixels + 1)) << Case.Counter << " at " << Pixels;
-        EXPECT_LE(Pixels, Designed) << Case.Counter;
-        EXPECT_TRUE(Label3->font().bold()) << Case.Counter;
-        EXPECT_EQ(QFontInfo(Label3->font()).family(), "DejaVu Sans") << Case.Counter;
+        EXPECT_TRUE(Pixels == Designed || !Fits(Pixels + 1)) << Counter << " at " << Pixels;
+        EXPECT_LE(Pixels, Designed) << Counter;
+        EXPECT_TRUE(Label3->font().bold()) << Counter;
+        EXPECT_EQ(QFontInfo(Label3->font()).family(), "DejaVu Sans") << Counter;
     }
 }
 
