@@ -111,7 +111,8 @@ TEST_F(TBehaviourTest, RefusedEntryIsSaidThenSelectedAndLeavesTheLastCalculation
         const int Waits = View.Waits;
 
         // A new target first, so that a target taken before every entry has converted shows.
-        View.Entries[6] = "9";
+        // (From a std::string: GCC 12 at -O3 warns, wrongly, of an overlapping copy otherwise.)
+        View.Entries[6] = std::string("9");
         View.Entries[Entry] = Case.Text;
         Button1Click(View);
 
