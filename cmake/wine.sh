@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Windows programs under Wine, in a prefix of the build's own that this makes on first use, with
+# Wine's null graphics driver, so that they run with no display at all.
+# Usage: wine.sh PREFIX run PROGRAM [ARGUMENTS...]   runs a program (the build's emulator)
+#        wine.sh PREFIX start                         starts the prefix's server for a test run
+#        wine.sh PREFIX stop                          stops it, and whatever runs in the prefix
+set -euo pipefail
+export WINEPREFIX=$1 WINEDEBUG=-all
+# No menu entries or file associations on the Linux desktop for what an installer adds to the
+# Start menu; no offer to fetch the .NET and HTML engines, which nothing here uses.
+export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
+action=$2
+shift 2
+
+# Setting a prefix up takes Wine some 15 s. Under a lock, as tests may start side by side; the
+# mark comes last, so that an interrupted set-up is done again. The set-up's output goes to a log:
+# the services it starts would hold the caller's output open for as long as they run.
+make_prefix() {
+    local made=$WINEPREFIX/made-by-wine.sh
+    [ -f "$made" ] && return
+    local lock
+    exec {lock}>"$WINEPREFIX.lock"
+    flock "$lock"
+    if [ ! -f "$made" ]; then
+        rm -rf "$WINEPREFIX"
+        wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
+            </dev/null >"$WINEPREFIX.log" 2>&1 {lock}>&-
+        wineserver -w
+        touch "$made"
+    fi
+    exec {lock}>&-
+}
+
+case $action in
+run)
+    make_prefix
+    exec wine "$@"
+    ;;
+start)
+    make_prefix
+    # Stops what an earlier, interrupted run left, and the server that listing the tests started,
+    # which would refuse to become persistent.
+    wineserver -k 2>/dev/null || true
+    wineserver -p </dev/null >/dev/null 2>&1
+    # Wine's services start with the first program, and keep its output open while they run:
+    # started here, with their output going nowhere, they hold no test's output open.
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+    ;;
+stop)
+    wineserver -k 2>/dev/null || true
+    ;;
+*)
+    echo "wine.sh: unknown action $action" >&2
+    exit 2
+    ;;
+esac
