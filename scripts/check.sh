@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite three times: in the
 # optimised build that scripts/run.sh and the benchmark use, in the plain debug build, then
-# with AddressSanitizer and UBSan. A failure stops the script there, so ctest's summary of the
-# failing run is the last thing printed.
+# with AddressSanitizer and UBSan. Then cross-builds the Windows program, runs its tests under
+# Wine and makes its installer and zip. A failure stops the script there, so ctest's summary of
+# the failing run is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +11,4 @@ scripts/install-deps.sh
 cmake --workflow --preset release
 cmake --workflow --preset dev
 cmake --workflow --preset sanitize
+cmake --workflow --preset windows

@@ -19,6 +19,10 @@ packages+=(librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian)
 # The window on a Wayland desktop: Qt's Wayland platform, and weston, whose headless compositor
 # the test shows the window on.
 packages+=(qt6-wayland weston)
+# The Windows program, cross-built: MinGW-w64's compiler, GoogleTest's sources to build with it,
+# Wine (its 64-bit part, which is all that Debian's amd64 Wine has without i386) to run the tests
+# and the installer, NSIS to make the installer, icotool (icoutils) to gather the icon's sizes.
+packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis icoutils)
 
 missing=()
 for package in "${packages[@]}"; do
