@@ -1,5 +1,6 @@
 #include "win32/form1.h"
 
+#include "win32/accessiblename.h"
 #include "win32/buttonkeys.h"
 #include "win32/resource.h"
 #include "win32/resultbox.h"
@@ -259,6 +260,7 @@ void TForm1::CreateControls() {
             MakeResultBox(Child);
         } else if (Layout.Kind == TControlKind::Edit) {
             SendMessageW(Child, EM_LIMITTEXT, static_cast<WPARAM>(Layout.MaxLength), 0);
+            SetAccessibleName(Child, ToUtf16(Layout.AccessibleName));
         } else if (Layout.Kind == TControlKind::Button) {
             LetEnterPress(Child);
         } else if (Layout.Kind == TControlKind::ArrowButton) {

@@ -3,12 +3,15 @@
 
 #include <commctrl.h>
 #include <exception>
+#include <objbase.h>
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int ShowCommand) {
     const INITCOMMONCONTROLSEX Classes{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&Classes);
+    // The entries' names for screen readers come through COM.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     try {
         TForm1 Form1;
         Form1.Show(ShowCommand);
