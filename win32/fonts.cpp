@@ -3,38 +3,32 @@
 #include "form/form.h"
 #include "win32/text.h"
 
+#include <cwchar>
+
 namespace {
 
 // The most records one search finds, among all the entries the window accepts.
 constexpr Integer MostRecords = 175873;
 
-struct TFaceQuery {
-    bool NeedsOutline;
-    bool Found;
-};
-
-int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD FontType, LPARAM Query) {
-    auto& Face = *reinterpret_cast<TFaceQuery*>(Query);
-    if (!Face.NeedsOutline || (FontType & RASTER_FONTTYPE) == 0) {
-        Face.Found = true;
-        return 0;
-    }
-    return 1;
-}
-
-bool HasFace(HDC Screen, const wchar_t* Name, bool NeedsOutline) {
-    LOGFONTW Wanted{};
-    Wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(Wanted.lfFaceName, Name, LF_FACESIZE);
-    TFaceQuery Query{NeedsOutline, false};
-    EnumFontFamiliesExW(Screen, &Wanted, NoteFace, reinterpret_cast<LPARAM>(&Query), 0);
-    return Query.Found;
-}
-
 HFONT CreateFace(const std::wstring& Face, int Pixels, bool Bold) {
     return CreateFontW(-Pixels, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, Face.c_str());
+}
+
+// The system draws Face itself, not another in its place, at every size and weight the window
+// asks for. A face drawn from pictures made for one resolution has only some sizes, and the
+// system would draw the others a size smaller.
+bool DrawsEverySize(const std::wstring& Face, UINT Dpi) {
+    for (const TControlLayout& Layout : ControlLayouts) {
+        HFONT Font = CreateFace(Face, Scaled(Layout.FontPixels, Dpi), Layout.Bold);
+        const TDrawnFont Drawn = DrawnFont(Font);
+        DeleteObject(Font);
+        if (Drawn != TDrawnFont{Face, Scaled(Layout.FontPixels, Dpi), Layout.Bold}) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The counter's font: its designed size, or the largest smaller one in which Widest fits Width.
@@ -55,30 +49,37 @@ int Scaled(int Pixels, UINT Dpi) {
 }
 
 std::wstring WindowFace(UINT Dpi) {
-    HDC Screen = GetDC(nullptr);
-    // Windows draws the designed face from pictures made for 96 dpi, at the very sizes the
-    // window asks for; at any other resolution it would stretch them, so its outline twin, of
-    // the same design, takes over there.
-    const bool NeedsOutline = Dpi != USER_DEFAULT_SCREEN_DPI;
-    std::wstring Face;
-    for (const wchar_t* Name : {L"MS Sans Serif", L"Microsoft Sans Serif", L"Tahoma"}) {
-        if (HasFace(Screen, Name, NeedsOutline)) {
-            Face = Name;
-            break;
+    // The designed face, then its outline twin of the same design, then the face of Windows'
+    // own dialogs of that time, and last the face the system's own messages are drawn in.
+    for (const wchar_t* Face : {L"MS Sans Serif", L"Microsoft Sans Serif", L"Tahoma"}) {
+        if (DrawsEverySize(Face, Dpi)) {
+            return Face;
         }
     }
-    ReleaseDC(nullptr, Screen);
-    if (Face.empty()) {
-        NONCLIENTMETRICSW Metrics{};
-        Metrics.cbSize = sizeof(Metrics);
-        SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(Metrics), &Metrics, 0, Dpi);
-        Face = Metrics.lfMessageFont.lfFaceName;
-    }
+    NONCLIENTMETRICSW Metrics{};
+    Metrics.cbSize = sizeof(Metrics);
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(Metrics), &Metrics, 0, Dpi);
+    HFONT Font = CreateFontIndirectW(&Metrics.lfMessageFont);
+    std::wstring Face = DrawnFont(Font).Face;
+    DeleteObject(Font);
     return Face;
 }
 
 std::wstring WidestCounter() {
     return ToUtf16(CounterText(MostRecords - 1, MostRecords));
+}
+
+TDrawnFont DrawnFont(HFONT Font) {
+    HDC Screen = GetDC(nullptr);
+    const HGDIOBJ Previous = SelectObject(Screen, Font);
+    TEXTMETRICW Metrics{};
+    GetTextMetricsW(Screen, &Metrics);
+    std::wstring Face(LF_FACESIZE, L'\0');
+    GetTextFaceW(Screen, LF_FACESIZE, Face.data());
+    Face.resize(std::wcslen(Face.c_str()));
+    SelectObject(Screen, Previous);
+    ReleaseDC(nullptr, Screen);
+    return {Face, Metrics.tmHeight - Metrics.tmInternalLeading, Metrics.tmWeight >= FW_BOLD};
 }
 
 SIZE TextSize(HFONT Font, const std::wstring& Text) {

@@ -32,5 +32,17 @@ private:
     std::array<HFONT, ControlLayouts.size()> Fonts{};
 };
 
+// How the system draws a font: in the face asked for or another in its place, its characters so
+// many pixels high (the font's height less the room above its capitals), bold or not.
+struct TDrawnFont {
+    std::wstring Face;
+    int Pixels;
+    bool Bold;
+
+    bool operator==(const TDrawnFont&) const = default;
+};
+
+TDrawnFont DrawnFont(HFONT Font);
+
 // The width and height of Text drawn in Font.
 SIZE TextSize(HFONT Font, const std::wstring& Text);

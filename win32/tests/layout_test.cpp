@@ -18,11 +18,8 @@ TRect PlaceOf(HWND Control) {
     return {Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top};
 }
 
-LOGFONTW FontOf(HWND Control) {
-    LOGFONTW Font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control, WM_GETFONT, 0, 0)), sizeof(Font),
-               &Font);
-    return Font;
+TDrawnFont FontOf(HWND Control) {
+    return DrawnFont(reinterpret_cast<HFONT>(SendMessageW(Control, WM_GETFONT, 0, 0)));
 }
 
 // What a window draws in its client area, as PrintWindow has it drawn into a bitmap.
@@ -69,31 +66,32 @@ TEST_F(TWindowTest, TheWindowOpensWhereDesignedWithTheWholeClientArea) {
     EXPECT_EQ(Title, L"Ardoisine");
 }
 
+// Each control's font is drawn in one face, at its designed size and weight.
 TEST_F(TWindowTest, ControlsSitAsTheTableSaysWithTheirFonts) {
-    const std::wstring Face = FontOf(Control(TControl::Edit1)).lfFaceName;
+    const std::wstring Face = FontOf(Control(TControl::Edit1)).Face;
     for (const TControlLayout& Layout : ControlLayouts) {
         const HWND Window = Control(Layout.Control);
         if (Layout.Kind == TControlKind::Bevel) {
             continue; // drawn by the window: see below
         }
         const TRect Place = PlaceOf(Window);
-        const LOGFONTW Font = FontOf(Window);
         if (Layout.Control == TControl::Label2) {
             // It sizes itself to its caption.
-            EXPECT_EQ(Place.Left, Layout.Place.Left);
-            EXPECT_EQ(Place.Top, Layout.Place.Top);
-            EXPECT_GT(Place.Width, 40);
+            const auto Font = reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0));
+            const SIZE Caption = TextSize(Font, L"R\u00e9sultat");
+            EXPECT_EQ(Place, (TRect{Layout.Place.Left, Layout.Place.Top, Caption.cx, Caption.cy}));
         } else {
             EXPECT_EQ(Place, Layout.Place) << Layout.Name;
         }
+        const TDrawnFont Font = FontOf(Window);
+        EXPECT_EQ(Font.Face, Face) << Layout.Name;
+        EXPECT_EQ(Font.Bold, Layout.Bold) << Layout.Name;
         if (Layout.Control == TControl::Label3) {
             // Made smaller only where the widest counter needs it.
-            EXPECT_LE(-Font.lfHeight, Layout.FontPixels);
+            EXPECT_LE(Font.Pixels, Layout.FontPixels);
         } else {
-            EXPECT_EQ(-Font.lfHeight, Layout.FontPixels) << Layout.Name;
+            EXPECT_EQ(Font.Pixels, Layout.FontPixels) << Layout.Name;
         }
-        EXPECT_EQ(Font.lfWeight, Layout.Bold ? FW_BOLD : FW_NORMAL) << Layout.Name;
-        EXPECT_EQ(Font.lfFaceName, Face) << Layout.Name;
     }
 }
 
