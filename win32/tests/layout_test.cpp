@@ -61,6 +61,16 @@ TEST_F(TWindowTest, TheWindowOpensWhereDesignedWithTheWholeClientArea) {
     GetClientRect(Form.Handle(), &Client);
     EXPECT_EQ(Client.right, WindowLayout.ClientWidth);
     EXPECT_EQ(Client.bottom, WindowLayout.ClientHeight);
+    // The system's frame for a window of this style, as it would draw it round any client area.
+    RECT Frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&Frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    const bool StandardFrame =
+        Frame.right - Frame.left == WindowLayout.Outer.Width - WindowLayout.ClientWidth &&
+        Frame.bottom - Frame.top == WindowLayout.Outer.Height - WindowLayout.ClientHeight;
+    if (StandardFrame) {
+        EXPECT_EQ(Outer.right - Outer.left, WindowLayout.Outer.Width);
+        EXPECT_EQ(Outer.bottom - Outer.top, WindowLayout.Outer.Height);
+    }
     std::wstring Title(64, L'\0');
     Title.resize(static_cast<std::size_t>(GetWindowTextW(Form.Handle(), Title.data(), 64)));
     EXPECT_EQ(Title, L"Ardoisine");
