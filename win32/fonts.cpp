@@ -7,9 +7,6 @@
 
 namespace {
 
-// The most records one search finds, among all the entries the window accepts.
-constexpr Integer MostRecords = 175873;
-
 HFONT CreateFace(const std::wstring& Face, int Pixels, bool Bold) {
     return CreateFontW(-Pixels, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
