@@ -9,24 +9,44 @@ std::string_view TStringList::Get(Integer Index) const {
     }
     const auto At = static_cast<std::size_t>(Index);
     const std::size_t Start = At == 0 ? 0 : Ends[At - 1];
-    return std::string_view(Texts.get() + Start, Ends[At] - Start);
+    return std::string_view(Block.Data() + Start, Ends[At] - Start);
 }
 
 void TStringList::Reserve(std::size_t MoreTexts, std::size_t MoreCharacters) {
-    // No room is taken for nothing, so that a search without records allocates nothing.
-    if (MoreTexts > 0 && MoreCharacters + CopyBlock > Capacity - Length) {
-        MoveTo(Length + MoreCharacters + CopyBlock);
+    const std::size_t Characters = Length + MoreCharacters + CopyBlock;
+    const std::size_t Texts = Counted + MoreTexts;
+    const bool TooSmall = Characters > TextCapacity || Texts > IndexCapacity;
+    const bool MostlyIdle =
+        Counted == 0 && (TextCapacity > 2 * Characters || IndexCapacity > 2 * Texts);
+    if (Counted == 0 && MoreTexts == 0) {
+        // No room is taken for nothing, so that a search without records allocates nothing.
+        if (MostlyIdle) {
+            *this = TStringList();
+        }
+    } else if (TooSmall || MostlyIdle) {
+        MoveTo(Characters, Texts);
     }
-    Ends.reserve(Ends.size() + MoreTexts);
 }
 
-void TStringList::Grow(std::size_t More) {
-    MoveTo(std::max(Length + More, 2 * Capacity));
+void TStringList::Grow(std::size_t MoreCharacters) {
+    MoveTo(std::max(Length + MoreCharacters, 2 * TextCapacity),
+           std::max(Counted + 1, 2 * IndexCapacity));
 }
 
-void TStringList::MoveTo(std::size_t NewCapacity) {
-    auto Moved = std::make_unique_for_overwrite<char[]>(NewCapacity);
-    std::copy_n(Texts.get(), Length, Moved.get());
-    Texts = std::move(Moved);
-    Capacity = NewCapacity;
+void TStringList::MoveTo(std::size_t NewTextCapacity, std::size_t NewIndexCapacity) {
+    // The index starts on a boundary of its own type.
+    const std::size_t IndexStart =
+        (NewTextCapacity + alignof(std::size_t) - 1) / alignof(std::size_t) * alignof(std::size_t);
+    if (Counted == 0) {
+        // Nothing to copy: the old block goes first, so that the new one may take its memory.
+        *this = TStringList();
+    }
+    TLargeBlock Moved(IndexStart + NewIndexCapacity * sizeof(std::size_t));
+    auto* MovedEnds = reinterpret_cast<std::size_t*>(Moved.Data() + IndexStart);
+    std::copy_n(Block.Data(), Length, Moved.Data());
+    std::copy_n(Ends, Counted, MovedEnds);
+    Block = std::move(Moved);
+    TextCapacity = NewTextCapacity;
+    Ends = MovedEnds;
+    IndexCapacity = NewIndexCapacity;
 }

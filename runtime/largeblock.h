@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+// A block for a large buffer that is written once through: a search's room, a list's records.
+// Touching fresh memory costs a fault for each page the system hands over, and such a buffer
+// runs to thousands of pages. So on Linux a block of a huge page or more starts on a huge-page
+// boundary, and its whole huge pages are marked as wanted in that size: the system then hands
+// them over 2 MB at a time, if it is set to do so on request. The tail past the last whole
+// huge page stays in small pages, so that the block costs no more than it holds. Elsewhere, and
+// for smaller blocks, it is a plain allocation.
+//
+// Taken through operator new, so that an allocation that fails throws std::bad_alloc like any
+// other, and tests that make memory run out reach it too.
+class TLargeBlock {
+public:
+    static constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+    TLargeBlock() = default;
+    // Throws std::bad_alloc when the memory is not there. The bytes are left as they come.
+    explicit TLargeBlock(std::size_t Size);
+    // A block moved from holds nothing.
+    TLargeBlock(TLargeBlock&& Other) noexcept
+        : Allocation(std::move(Other.Allocation)), Start(std::exchange(Other.Start, nullptr)),
+          Bytes(std::exchange(Other.Bytes, 0)) {}
+    TLargeBlock& operator=(TLargeBlock&& Other) noexcept {
+        Allocation = std::move(Other.Allocation);
+        Start = std::exchange(Other.Start, nullptr);
+        Bytes = std::exchange(Other.Bytes, 0);
+        return *this;
+    }
+
+    char* Data() const { return Start; }
+    std::size_t Size() const { return Bytes; }
+
+private:
+    std::unique_ptr<char[]> Allocation;
+    char* Start = nullptr;
+    std::size_t Bytes = 0;
+};
