@@ -14,7 +14,8 @@ bool Beyond(const TState& State, Integer Target);
 class TLiveness {
 public:
     // FullSets: the room the table of sets takes once its first few entries fill.
-    TLiveness(Integer Target, std::size_t FullSets) : Target(Target), Known(FullSets) {}
+    TLiveness(Integer Target, TSearchRoom& Room, std::size_t FullSets)
+        : Target(Target), Known(Room, FullSets) {}
 
     // Inline up to three numbers, which most questions are about.
     bool HasRecords(const TState& State) {

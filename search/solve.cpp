@@ -2,6 +2,7 @@
 
 #include "search/fast_answers.h"
 #include "search/liveness.h"
+#include "search/room.h"
 #include "search/state_table.h"
 #include "search/steps.h"
 
@@ -13,7 +14,6 @@
 #include <span>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
 // The records below a state depend only on that state, not on the path that led to it, yet the
 // search meets the same states again and again. So the search is done in two passes. The first
@@ -72,9 +72,11 @@ public:
     // copying everything at each step. Fewer numbers meet at most a few hundred states, which
     // small tables reach in a few cheap doublings; the room six numbers need made five numbers
     // slower.
-    TChainGraph(Integer Target, int Numbers)
+    TChainGraph(Integer Target, int Numbers, TSearchRoom& Room)
         : Large(Numbers == std::tuple_size_v<TSlots>), Target(Target),
-          Liveness(Target, Large ? 1024 : 64), NodeIndex(Large ? 4096 : 64) {}
+          Liveness(Target, Room, Large ? 1024 : 64), NodeIndex(Room, Large ? 4096 : 64),
+          Nodes(TRoomAllocator<TNode>(Room)), Links(TRoomAllocator<TLink>(Room)),
+          Texts(TRoomAllocator<char>(Room)) {}
 
     // Start holds two numbers or more. No other state holds as many, so it is never met again:
     // its links are written out straight away and it is not remembered, nor checked for
@@ -84,10 +86,6 @@ public:
         TFoundLinks Found;
         const std::span<const TLink> First(Found.data(), FindLinks(Start, Found));
         RoomForText(RoomPast);
-        // The graph is whole, so the tables that built it go back now: the list may then take
-        // their memory rather than fresh pages, and the search's peak is lower.
-        NodeIndex = {};
-        Liveness = TLiveness(Target, 64);
         // Every record is counted before any is written, so that the list takes its room once.
         const TTally All = TallyOf(First);
         Solutions.Reserve(All.Records, All.Characters);
@@ -234,20 +232,42 @@ private:
     Integer Target;
     TLiveness Liveness;
     TStateTable<6, std::int32_t> NodeIndex;
-    std::vector<TNode> Nodes;
-    std::vector<TLink> Links;
+    TRoomVector<TNode> Nodes;
+    TRoomVector<TLink> Links;
     // The text of every step of the graph, end to end, in the first TextsLength characters: the
     // rest is room, where a step line is written in place.
-    std::vector<char> Texts;
+    TRoomVector<char> Texts;
     std::size_t TextsLength = 0;
 };
+
+} // namespace
+
+namespace {
+
+// Each thread that searches keeps its own room: the window's searches run one after another on
+// its one thread, and searches on other threads never share a table.
+thread_local TSearchRoom SearchRoom;
 
 } // namespace
 
 void Solve(const TSlots& Slots, Integer Target, TStringList& Solutions) {
     const TState Start = Packed(Slots);
     // With fewer than two numbers there is no step to take.
-    if (Start.Count >= 2) {
-        TChainGraph(Target, Start.Count).Solve(Start, Solutions);
+    if (Start.Count < 2) {
+        return;
     }
+    SearchRoom.Rewind();
+    try {
+        TChainGraph(Target, Start.Count, SearchRoom).Solve(Start, Solutions);
+    } catch (...) {
+        // Memory ran out, most likely: what the room holds goes back at once, and the next
+        // search starts from nothing.
+        SearchRoom.Release();
+        throw;
+    }
+    SearchRoom.TrimToUsed();
+}
+
+void ReleaseSearchRoom() {
+    SearchRoom.Release();
 }

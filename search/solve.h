@@ -8,3 +8,8 @@
 // Slots whose last step yields Target. A chain's text is its step lines in the order taken.
 // Solutions is not cleared first.
 void Solve(const TSlots& Slots, Integer Target, TStringList& Solutions);
+
+// Each thread keeps the memory its last search worked in, for its next search to work in
+// rather than pay the system again for fresh pages: at most what that search used. This gives
+// the calling thread's back at once.
+void ReleaseSearchRoom();

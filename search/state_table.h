@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/integer.h"
+#include "search/room.h"
 
 #include <algorithm>
 #include <array>
@@ -23,8 +24,8 @@ template <std::size_t Size, typename TValue> class TStateTable {
 
 public:
     static constexpr std::size_t FirstSize = 64;
-    TStateTable() = default;
-    explicit TStateTable(std::size_t FullSize) : FullSize(FullSize) {
+    TStateTable(TSearchRoom& Room, std::size_t FullSize)
+        : FullSize(FullSize), Entries(TRoomAllocator<TEntry>(Room)) {
         assert(std::has_single_bit(FullSize) && FullSize >= FirstSize);
     }
 
@@ -99,9 +100,10 @@ private:
     }
 
     void Grow() {
-        const std::vector<TEntry> Old = std::exchange(
-            Entries, std::vector<TEntry>(Entries.empty() ? FirstSize
-                                                         : std::max(2 * Entries.size(), FullSize)));
+        const std::size_t Entered =
+            Entries.empty() ? FirstSize : std::max(2 * Entries.size(), FullSize);
+        const TRoomVector<TEntry> Old =
+            std::exchange(Entries, TRoomVector<TEntry>(Entered, Entries.get_allocator()));
         Mask = Entries.size() - 1;
         Shift = 64 - static_cast<unsigned>(std::countr_zero(Entries.size()));
         for (const TEntry& Entry : Old) {
@@ -112,7 +114,7 @@ private:
     }
 
     std::size_t FullSize = FirstSize;
-    std::vector<TEntry> Entries;
+    TRoomVector<TEntry> Entries;
     // The size of Entries, a power of two, less one, which wraps a run of entries round.
     std::size_t Mask = 0;
     // How far the hash is shifted down to leave the bits that pick an entry.

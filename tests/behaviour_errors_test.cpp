@@ -54,12 +54,13 @@ TEST_F(TScarceMemoryTest, MemoryRunningOutInTheSearchIsSaidInFrenchAndLeavesAFre
         SearchAllocations = Counting.Counted();
     }
     const TShown Complete = Shown();
-    // The search builds its graph in a few dozen blocks before the list takes its room.
+    // The search takes its room in a few chunks before the list takes its own.
     ASSERT_GT(SearchAllocations, 2);
     ASSERT_GT(Complete.Count, 1000);
 
-    // At the search's first allocation, and midway through building its graph.
-    for (const long FailAt : {1L, SearchAllocations / 2}) {
+    // At each of the search's allocations in turn: its room, midway through building its
+    // graph, and the list's.
+    for (long FailAt = 1; FailAt <= SearchAllocations; ++FailAt) {
         SCOPED_TRACE(FailAt);
         ShowAnEarlierCalculation();
         TypeAll(ManyRecords);

@@ -1,5 +1,7 @@
 #include "tests/scarce_memory.h"
 
+#include "search/solve.h"
+
 #include <cstdlib>
 #include <new>
 #include <thread>
@@ -58,6 +60,9 @@ void MarkSearchRunning(bool Running) {
 }
 
 TScarceMemory::TScarceMemory(long FailAt) {
+    // The search keeps the room of the last one: given back, the next search allocates it
+    // afresh, where it can be made to fail.
+    ReleaseSearchRoom();
     ProgramThread = std::this_thread::get_id();
     FailingAllocation = FailAt;
     AllocationsCounted = 0;
