@@ -17,17 +17,24 @@
 
 namespace {
 
-// One whole search per iteration, into a fresh list, as one press of "Calculer" runs it.
+// One whole search per iteration, as the window runs it: one list, kept and cleared before each
+// search, and the same search again and again. Its page faults are counted per search: after
+// the first, a search that keeps its room should take next to none.
 void BM_Search(benchmark::State& State, TSolver Solver, const TCase& Case) {
+    TStringList Solutions;
+    const long FaultsBefore = PageFaults();
     for (auto _ : State) {
-        TStringList Solutions;
+        Solutions.Clear();
         Solver(Case.Slots, Case.Target, Solutions);
         benchmark::DoNotOptimize(Solutions);
     }
+    State.counters["faults"] = benchmark::Counter(static_cast<double>(PageFaults() - FaultsBefore),
+                                                  benchmark::Counter::kAvgIterations);
 }
 
 // The usual console output, then a table setting each puzzle's two searches side by side, with
-// the size of what the search leaves in its list.
+// the page faults of a search after the first, and the size of what the search leaves in its
+// list.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& Runs) override {
@@ -37,16 +44,17 @@ public:
                 continue;
             }
             // The fastest repetition is the one least disturbed by other work on the machine.
-            const auto [Best, New] =
-                Timings.try_emplace(One.benchmark_name(), RunMicroseconds(One));
-            Best->second = std::min(Best->second, RunMicroseconds(One));
+            const auto [Best, New] = Timings.try_emplace(One.benchmark_name(), TTiming{});
+            if (New || RunMicroseconds(One) < Best->second.Microseconds) {
+                Best->second = TTiming{RunMicroseconds(One), One.counters.at("faults").value};
+            }
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        PrintRow("\n%-20s %12s %12s %7s %8s %11s %11s\n", "puzzle", "fast (us)", "literal (us)",
-                 "ratio", "records", "text (B)", "list (B)");
+        PrintRow("\n%-20s %12s %12s %7s %7s %8s %11s %11s\n", "puzzle", "fast (us)", "literal (us)",
+                 "ratio", "faults", "records", "text (B)", "list (B)");
         for (const TCase& Case : BenchCases()) {
             auto Fast = Timings.find(std::string(Case.Name) + "/fast");
             auto Literal = Timings.find(std::string(Case.Name) + "/literal");
@@ -54,9 +62,10 @@ public:
                 continue;
             }
             const TListSize Size = ListSizeOf(Solve, Case.Slots, Case.Target);
-            PrintRow("%-20s %12.1f %12.1f %7.0f %8d %11zu %11zu\n", Case.Name, Fast->second,
-                     Literal->second, Literal->second / Fast->second, Size.Records, Size.Characters,
-                     Size.HeldBytes);
+            PrintRow("%-20s %12.1f %12.1f %7.0f %7.2f %8d %11zu %11zu\n", Case.Name,
+                     Fast->second.Microseconds, Literal->second.Microseconds,
+                     Literal->second.Microseconds / Fast->second.Microseconds, Fast->second.Faults,
+                     Size.Records, Size.Characters, Size.HeldBytes);
         }
     }
 
@@ -71,7 +80,12 @@ private:
         GetOutputStream() << Row;
     }
 
-    std::map<std::string, double> Timings;
+    // The fastest repetition of each benchmark, and its page faults per search.
+    struct TTiming {
+        double Microseconds = 0;
+        double Faults = 0;
+    };
+    std::map<std::string, TTiming> Timings;
 };
 
 } // namespace
