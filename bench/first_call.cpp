@@ -1,8 +1,13 @@
-// What the first press of "Calculer" costs: one search in a fresh process, which has no freed
-// memory to reuse yet and pays the system for every page it touches. Each timing runs this
-// program again, as a fresh process that does one search and prints its time.
+// What the first press of "Calculer" costs: one search in a fresh process, which has no room
+// kept yet and pays the system for every page it touches. Each timing runs this program again,
+// as a fresh process that does one search and prints its time, its page faults and how far it
+// raised the process's peak of resident memory.
 //
-//     ardoisine_first_call [RUNS]    RUNS fresh processes per puzzle and search (default 11)
+//     ardoisine_first_call [--without-huge-pages] [RUNS]
+//
+// RUNS fresh processes per puzzle and search (default 11). With --without-huge-pages, each
+// search runs in a process for which the system's transparent huge pages are turned off, as on
+// a system that does not offer them.
 
 #include "bench/measure.h"
 #include "search/solve.h"
@@ -16,72 +21,123 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
 constexpr TSolver Searches[] = {Solve, LiteralSolve};
-constexpr const char* OneSearch = "--once";
+constexpr std::string_view OneSearch = "--once";
+constexpr std::string_view WithoutHugePages = "--without-huge-pages";
 
-// The time of one search in a fresh run of this program.
-double FreshMicroseconds(std::size_t Case, std::size_t Search) {
-    const std::string Command = std::filesystem::read_symlink("/proc/self/exe").string() + ' ' +
-                                OneSearch + ' ' + std::to_string(Case) + ' ' +
-                                std::to_string(Search);
-    FILE* Child = popen(Command.c_str(), "r");
+// One search in a fresh process.
+struct TFresh {
     double Microseconds = 0;
-    const bool Read = Child != nullptr && std::fscanf(Child, "%lf", &Microseconds) == 1;
+    long Faults = 0;
+    // How far the search raised the process's peak of resident memory.
+    long PeakKilobytes = 0;
+};
+
+long PeakKilobytes() {
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    return Usage.ru_maxrss;
+}
+
+TFresh FreshSearch(std::size_t Case, std::size_t Search, bool HugePages) {
+    const std::string Command = std::filesystem::read_symlink("/proc/self/exe").string() + ' ' +
+                                std::string(OneSearch) + ' ' + std::to_string(Case) + ' ' +
+                                std::to_string(Search) +
+                                (HugePages ? "" : ' ' + std::string(WithoutHugePages));
+    FILE* Child = popen(Command.c_str(), "r");
+    TFresh Fresh;
+    const bool Read = Child != nullptr && std::fscanf(Child, "%lf %ld %ld", &Fresh.Microseconds,
+                                                      &Fresh.Faults, &Fresh.PeakKilobytes) == 3;
     if (Child == nullptr || pclose(Child) != 0 || !Read) {
         throw std::runtime_error("failed: " + Command);
     }
-    return Microseconds;
+    return Fresh;
+}
+
+template <typename T> T Median(std::vector<T> Values) {
+    std::sort(Values.begin(), Values.end());
+    return Values[Values.size() / 2];
 }
 
 struct TSpread {
     double Least;
     double Median;
+    long MedianFaults;
+    long MostPeak;
 };
 
-TSpread SpreadOf(std::vector<double> Times) {
-    std::sort(Times.begin(), Times.end());
-    return TSpread{Times.front(), Times[Times.size() / 2]};
+TSpread FreshSpread(std::size_t Case, std::size_t Search, int Runs, bool HugePages) {
+    std::vector<double> Times;
+    std::vector<long> Faults;
+    long MostPeak = 0;
+    for (int Run = 0; Run < Runs; ++Run) {
+        const TFresh Fresh = FreshSearch(Case, Search, HugePages);
+        Times.push_back(Fresh.Microseconds);
+        Faults.push_back(Fresh.Faults);
+        MostPeak = std::max(MostPeak, Fresh.PeakKilobytes);
+    }
+    return TSpread{*std::min_element(Times.begin(), Times.end()), Median(Times), Median(Faults),
+                   MostPeak};
 }
 
-TSpread FreshSpread(std::size_t Case, std::size_t Search, int Runs) {
-    std::vector<double> Times;
-    for (int Run = 0; Run < Runs; ++Run) {
-        Times.push_back(FreshMicroseconds(Case, Search));
+int RunOneSearch(std::span<const TCase> Cases, std::size_t Case, std::size_t Search,
+                 bool HugePages) {
+    if (Case >= Cases.size() || Search >= std::size(Searches)) {
+        std::fprintf(stderr, "no puzzle %zu or no search %zu\n", Case, Search);
+        return 2;
     }
-    return SpreadOf(Times);
+    if (!HugePages && prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0) {
+        std::perror("prctl");
+        return 2;
+    }
+    const long FaultsBefore = PageFaults();
+    const long PeakBefore = PeakKilobytes();
+    const double Microseconds =
+        MicrosecondsOf(Searches[Search], Cases[Case].Slots, Cases[Case].Target);
+    std::printf("%.1f %ld %ld\n", Microseconds, PageFaults() - FaultsBefore,
+                PeakKilobytes() - PeakBefore);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     const std::span<const TCase> Cases = BenchCases();
-    if (argc == 4 && std::string_view(argv[1]) == OneSearch) {
-        const std::size_t Case = std::stoul(argv[2]);
-        const std::size_t Search = std::stoul(argv[3]);
-        if (Case >= Cases.size() || Search >= std::size(Searches)) {
-            std::fprintf(stderr, "no puzzle %zu or no search %zu\n", Case, Search);
-            return 2;
-        }
-        std::printf("%.1f\n",
-                    MicrosecondsOf(Searches[Search], Cases[Case].Slots, Cases[Case].Target));
-        return 0;
+    std::vector<std::string_view> Arguments(argv + 1, argv + argc);
+    const auto Without = std::find(Arguments.begin(), Arguments.end(), WithoutHugePages);
+    const bool HugePages = Without == Arguments.end();
+    if (!HugePages) {
+        Arguments.erase(Without);
     }
-    const int Runs = argc > 1 ? std::stoi(argv[1]) : 11;
-    if (Runs < 1) {
-        std::fprintf(stderr, "usage: ardoisine_first_call [RUNS], with one run at least\n");
+    if (Arguments.size() == 3 && Arguments[0] == OneSearch) {
+        return RunOneSearch(Cases, std::stoul(std::string(Arguments[1])),
+                            std::stoul(std::string(Arguments[2])), HugePages);
+    }
+    const int Runs = Arguments.empty() ? 11 : std::stoi(std::string(Arguments[0]));
+    if (Arguments.size() > 1 || Runs < 1) {
+        std::fprintf(stderr, "usage: ardoisine_first_call [--without-huge-pages] [RUNS], with one "
+                             "run at least\n");
         return 2;
     }
-    std::printf("%-20s %22s %22s %8s\n", "puzzle", "fast min/median (us)",
-                "literal min/median (us)", "ratio");
+    // The peak is the search's own, in the fast search's worst run, beside the bound it is held
+    // to: the records' text, 8 bytes a record and 3 MB.
+    std::printf("%-20s %22s %22s %7s %7s %9s %9s\n", "puzzle", "fast min/median (us)",
+                "literal min/median (us)", "ratio", "faults", "peak (KB)", "bound");
     for (std::size_t Case = 0; Case < Cases.size(); ++Case) {
-        const TSpread Fast = FreshSpread(Case, 0, Runs);
-        const TSpread Literal = FreshSpread(Case, 1, Runs);
-        std::printf("%-20s %10.0f / %9.0f %10.0f / %9.0f %8.1f\n", Cases[Case].Name, Fast.Least,
-                    Fast.Median, Literal.Least, Literal.Median, Literal.Median / Fast.Median);
+        const TSpread Fast = FreshSpread(Case, 0, Runs, HugePages);
+        const TSpread Literal = FreshSpread(Case, 1, Runs, HugePages);
+        const TListSize Size = ListSizeOf(Solve, Cases[Case].Slots, Cases[Case].Target);
+        const std::size_t Bound =
+            (Size.Characters + 8 * static_cast<std::size_t>(Size.Records) + (3 << 20)) / 1024;
+        std::printf("%-20s %10.0f / %9.0f %10.0f / %9.0f %7.1f %7ld %9ld %9zu\n", Cases[Case].Name,
+                    Fast.Least, Fast.Median, Literal.Least, Literal.Median,
+                    Literal.Median / Fast.Median, Fast.MedianFaults, Fast.MostPeak, Bound);
         std::fflush(stdout);
     }
     return 0;
