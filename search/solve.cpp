@@ -69,12 +69,14 @@ public:
     // Six numbers usually meet thousands of states, hundreds of sets of four numbers or more, and
     // make a graph of hundreds of nodes or more: once their tables and arrays outgrow their first
     // few entries, they take room for as much at once rather than double their way there,
-    // copying everything at each step. Fewer numbers meet at most a few hundred states, which
-    // small tables reach in a few cheap doublings; the room six numbers need made five numbers
-    // slower.
+    // copying everything at each step. The table of nodes takes room for twice the few
+    // thousand states it meets at most, kept at most a quarter full, where a lookup seldom
+    // probes past its first entry; the room is kept from one search to the next, so its size
+    // costs no fresh pages. Fewer numbers meet at most a few hundred states, which small tables
+    // reach in a few cheap doublings; the room six numbers need made five numbers slower.
     TChainGraph(Integer Target, int Numbers, TSearchRoom& Room)
         : Large(Numbers == std::tuple_size_v<TSlots>), Target(Target),
-          Liveness(Target, Room, Large ? 1024 : 64), NodeIndex(Room, Large ? 4096 : 64),
+          Liveness(Target, Room, Large ? 1024 : 64), NodeIndex(Room, Large ? 8192 : 64),
           Nodes(TRoomAllocator<TNode>(Room)), Links(TRoomAllocator<TLink>(Room)),
           Texts(TRoomAllocator<char>(Room)) {}
 
@@ -158,8 +160,7 @@ private:
     }
 
     // Room for a graph of middle size, taken once it has a few dozen nodes, so that a puzzle
-    // settled within a few states takes little room: each array within the allocator's reach
-    // without a mapping of its own.
+    // settled within a few states takes little room.
     static constexpr std::size_t NodesBeforeRoom = 32;
     void MakeRoomForAGraph() {
         Nodes.reserve(512);
@@ -270,4 +271,8 @@ void Solve(const TSlots& Slots, Integer Target, TStringList& Solutions) {
 
 void ReleaseSearchRoom() {
     SearchRoom.Release();
+}
+
+std::size_t SearchRoomBytes() {
+    return SearchRoom.Held();
 }

@@ -4,6 +4,8 @@
 #include "runtime/stringlist.h"
 #include "search/slots.h"
 
+#include <cstddef>
+
 // Appends to Solutions, in the order they are found, the text of every chain of steps over
 // Slots whose last step yields Target. A chain's text is its step lines in the order taken.
 // Solutions is not cleared first.
@@ -13,3 +15,5 @@ void Solve(const TSlots& Slots, Integer Target, TStringList& Solutions);
 // rather than pay the system again for fresh pages: at most what that search used. This gives
 // the calling thread's back at once.
 void ReleaseSearchRoom();
+// The bytes the calling thread keeps for its next search.
+std::size_t SearchRoomBytes();
