@@ -69,9 +69,9 @@ public:
     // Six numbers usually meet thousands of states, hundreds of sets of four numbers or more, and
     // make a graph of hundreds of nodes or more: once their tables and arrays outgrow their first
     // few entries, they take room for as much at once rather than double their way there,
-    // copying everything at each step. The table of nodes takes room for twice the few
-    // thousand states it meets at most, kept at most a quarter full, where a lookup seldom
-    // probes past its first entry; the room is kept from one search to the next, so its size
+    // copying everything at each step. The table of nodes takes room for 8192 states,
+    // over twice the most a puzzle has been seen to meet (some 3,400), so that it seldom grows
+    // and its lookups seldom probe far; the room is kept from one search to the next, so its size
     // costs no fresh pages. Fewer numbers meet at most a few hundred states, which small tables
     // reach in a few cheap doublings; the room six numbers need made five numbers slower.
     TChainGraph(Integer Target, int Numbers, TSearchRoom& Room)
