@@ -78,6 +78,51 @@ TEST(TStringList, AListMovedFromCanBeFilledAgain) {
     EXPECT_EQ(Assigned.Get(0), "moved");
 }
 
+// The window keeps one list from one calculation to the next. An empty list keeps its block
+// for a search of much the same size, and fits it afresh to a much smaller one, or gives it back
+// when nothing is reserved, so that the room a heavy calculation took does not outlive it. Its
+// texts read back whole on either side of the block's huge pages.
+TEST(TStringList, KeepsItsRoomForTheLikeAndFitsItToLessOrNothing) {
+    const std::string Text(100, 'x');
+    constexpr std::size_t Many = 40000; // 4 MB of text
+    TStringList List;
+    List.Reserve(Many, Many * Text.size());
+    for (std::size_t Index = 0; Index < Many; ++Index) {
+        List.AddPadded(Text, std::string_view(Text).substr(Text.size()));
+    }
+    const std::size_t Large = List.HeldBytes();
+    EXPECT_GE(Large, Many * (Text.size() + sizeof(std::size_t)));
+    EXPECT_EQ(List.Get(Many - 1), Text);
+
+    const struct {
+        std::size_t Texts;
+        std::size_t Characters;
+        bool Kept;
+    } Cases[] = {
+        {Many, Many * Text.size(), true},
+        {Many / 2 + 1, (Many / 2 + 1) * Text.size(), true},
+        {10, 1000, false},
+        {0, 0, false},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Texts);
+        List.Clear();
+        List.Reserve(Many, Many * Text.size());
+        ASSERT_EQ(List.HeldBytes(), Large);
+        List.Clear();
+        List.Reserve(Case.Texts, Case.Characters);
+        if (Case.Kept) {
+            EXPECT_EQ(List.HeldBytes(), Large);
+        } else {
+            EXPECT_LT(List.HeldBytes(), 2 * (Case.Characters + Case.Texts * sizeof(std::size_t)) +
+                                            2 * TStringList::CopyBlock);
+        }
+    }
+    List.Add("after");
+    ASSERT_EQ(List.Count(), 1);
+    EXPECT_EQ(List.Get(0), "after");
+}
+
 TEST(TStringList, RefusesReadsOutsideTheListNamingTheIndex) {
     TStringList List;
     List.Add("only");
