@@ -45,7 +45,7 @@ void PreferHugePages(char*, std::size_t) {}
 } // namespace
 
 TLargeBlock::TLargeBlock(std::size_t Size)
-    : Allocation(std::make_unique_for_overwrite<char[]>(Size + RoomToAlign(Size))),
+    : Allocation(static_cast<char*>(::operator new(Size + RoomToAlign(Size)))),
       Start(Aligned(Allocation.get(), Size)), Bytes(Size) {
     PreferHugePages(Start, Size);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
 
 // A block for a large buffer that is written once through: a search's room, a list's records.
@@ -36,7 +37,12 @@ public:
     std::size_t Size() const { return Bytes; }
 
 private:
-    std::unique_ptr<char[]> Allocation;
+    // Taken by operator new itself rather than new[], which a sanitizer's runtime may serve
+    // without passing through a test's replacement of operator new.
+    struct TRelease {
+        void operator()(char* Allocation) const noexcept { ::operator delete(Allocation); }
+    };
+    std::unique_ptr<char, TRelease> Allocation;
     char* Start = nullptr;
     std::size_t Bytes = 0;
 };

@@ -84,11 +84,14 @@ TEST(TStringList, AListMovedFromCanBeFilledAgain) {
 // texts read back whole on either side of the block's huge pages.
 TEST(TStringList, KeepsItsRoomForTheLikeAndFitsItToLessOrNothing) {
     const std::string Text(100, 'x');
+    // Readable a block past its end, as AddPadded reads it.
+    const std::string Padded = Text + std::string(TStringList::CopyBlock, '#');
     constexpr std::size_t Many = 40000; // 4 MB of text
     TStringList List;
     List.Reserve(Many, Many * Text.size());
     for (std::size_t Index = 0; Index < Many; ++Index) {
-        List.AddPadded(Text, std::string_view(Text).substr(Text.size()));
+        const std::string_view Parts = Padded;
+        List.AddPadded(Parts.substr(0, Text.size()), Parts.substr(Text.size(), 0));
     }
     const std::size_t Large = List.HeldBytes();
     EXPECT_GE(Large, Many * (Text.size() + sizeof(std::size_t)));
