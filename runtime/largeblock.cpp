@@ -44,8 +44,12 @@ void PreferHugePages(char*, std::size_t) {}
 
 } // namespace
 
-TLargeBlock::TLargeBlock(std::size_t Size)
-    : Allocation(static_cast<char*>(::operator new(Size + RoomToAlign(Size)))),
-      Start(Aligned(Allocation.get(), Size)), Bytes(Size) {
-    PreferHugePages(Start, Size);
+TLargeBlock::TLargeBlock(std::size_t Size, TPages Pages) {
+    const bool Huge = Pages == TPages::HugeWhereOffered;
+    Allocation.reset(static_cast<char*>(::operator new(Size + (Huge ? RoomToAlign(Size) : 0))));
+    Start = Huge ? Aligned(Allocation.get(), Size) : Allocation.get();
+    Bytes = Size;
+    if (Huge) {
+        PreferHugePages(Start, Size);
+    }
 }

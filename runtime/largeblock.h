@@ -5,9 +5,9 @@
 #include <new>
 #include <utility>
 
-// A block for a large buffer that is written once through: a search's room, a list's records.
-// Touching fresh memory costs a fault for each page the system hands over, and such a buffer
-// runs to thousands of pages. So on Linux a block of a huge page or more starts on a huge-page
+// A block for a large buffer: a list's records, a search's room. Touching fresh memory costs a
+// fault for each page the system hands over, and a list of records runs to thousands of pages.
+// So on Linux a block asked for on huge pages, of a huge page or more, starts on a huge-page
 // boundary, and its whole huge pages are marked as wanted in that size: the system then hands
 // them over 2 MB at a time, if it is set to do so on request. The tail past the last whole
 // huge page stays in small pages, so that the block costs no more than it holds. Elsewhere, and
@@ -19,9 +19,13 @@ class TLargeBlock {
 public:
     static constexpr std::size_t HugePage = std::size_t{2} << 20;
 
+    // A huge page is held whole as soon as one byte of it is touched, and cleared whole by the
+    // system first: worth it for a block written through, not for one touched here and there.
+    enum class TPages { Small, HugeWhereOffered };
+
     TLargeBlock() = default;
     // Throws std::bad_alloc when the memory is not there. The bytes are left as they come.
-    explicit TLargeBlock(std::size_t Size);
+    TLargeBlock(std::size_t Size, TPages Pages);
     // A block moved from holds nothing.
     TLargeBlock(TLargeBlock&& Other) noexcept
         : Allocation(std::move(Other.Allocation)), Start(std::exchange(Other.Start, nullptr)),

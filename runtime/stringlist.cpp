@@ -41,7 +41,8 @@ void TStringList::MoveTo(std::size_t NewTextCapacity, std::size_t NewIndexCapaci
         // Nothing to copy: the old block goes first, so that the new one may take its memory.
         *this = TStringList();
     }
-    TLargeBlock Moved(IndexStart + NewIndexCapacity * sizeof(std::size_t));
+    TLargeBlock Moved(IndexStart + NewIndexCapacity * sizeof(std::size_t),
+                      TLargeBlock::TPages::HugeWhereOffered);
     auto* MovedEnds = reinterpret_cast<std::size_t*>(Moved.Data() + IndexStart);
     std::copy_n(Block.Data(), Length, Moved.Data());
     std::copy_n(Ends, Counted, MovedEnds);

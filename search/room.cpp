@@ -16,7 +16,8 @@ void* TSearchRoom::Take(std::size_t Size) {
             DropChunksFrom(Reached);
             const bool Small = Chunks.empty() && Size <= FirstChunk;
             Chunks.reserve(Chunks.size() + 1);
-            Chunks.emplace_back(Small ? FirstChunk : RoundedUp(Size, TLargeBlock::HugePage));
+            Chunks.emplace_back(Small ? FirstChunk : RoundedUp(Size, LaterChunk),
+                                TLargeBlock::TPages::Small);
             MarkUnused(Chunks.back().Data(), Chunks.back().Size());
         }
         ++Reached;

@@ -9,18 +9,22 @@
 #include <vector>
 
 // The memory a search builds its tables and its graph in, kept from one search to the next.
-// A search takes its room afresh each time, and memory that the system has just handed over
-// costs a fault on each page's first touch: hundreds of faults, which took longer than the
+// Taken afresh for each search, its tables were handed back to the system at its end, and the
+// next search paid a fault on each page's first touch again: hundreds of faults, as long as the
 // search itself. Kept, the room is touched once. It holds no data from one search to the next,
 // only capacity.
 //
 // Handed out in order from a few chunks, and never given back piece by piece: a search's
 // tables and arrays grow by doubling and live until it ends, so what their growth leaves behind
 // is at most what they hold. The first chunk is small, so that a puzzle settled within a few
-// states takes little; the next ones are huge pages.
+// states takes little; the next ones are of 2 MB or more, which the system hands over a page at
+// a time as the search first touches them. They are not asked for on huge pages: a search
+// touches a few hundred kilobytes of such a chunk, and a huge page would hold all 2 MB and
+// clear them first, which made small searches slower.
 class TSearchRoom {
 public:
     static constexpr std::size_t FirstChunk = std::size_t{16} << 10;
+    static constexpr std::size_t LaterChunk = std::size_t{2} << 20;
     // What Take's blocks are aligned to, enough for anything a search keeps.
     static constexpr std::size_t Alignment = 16;
 
