@@ -1,6 +1,8 @@
 #include "runtime/largeblock.h"
 
 #include <cstdint>
+#include <limits>
+#include <new>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -45,6 +47,10 @@ void PreferHugePages(char*, std::size_t) {}
 } // namespace
 
 TLargeBlock::TLargeBlock(std::size_t Size, TPages Pages) {
+    // A size that would wrap round with the room to align it cannot be had anyway.
+    if (Size > std::numeric_limits<std::size_t>::max() - HugePage) {
+        throw std::bad_alloc();
+    }
     const bool Huge = Pages == TPages::HugeWhereOffered;
     Allocation.reset(static_cast<char*>(::operator new(Size + (Huge ? RoomToAlign(Size) : 0))));
     Start = Huge ? Aligned(Allocation.get(), Size) : Allocation.get();

@@ -1,5 +1,8 @@
 #include "search/room.h"
 
+#include <limits>
+#include <new>
+
 namespace {
 
 std::size_t RoundedUp(std::size_t Size, std::size_t Unit) {
@@ -9,6 +12,10 @@ std::size_t RoundedUp(std::size_t Size, std::size_t Unit) {
 } // namespace
 
 void* TSearchRoom::Take(std::size_t Size) {
+    // A size that would wrap round once rounded up cannot be had anyway.
+    if (Size > std::numeric_limits<std::size_t>::max() - LaterChunk) {
+        throw std::bad_alloc();
+    }
     Size = RoundedUp(Size, Alignment);
     if (Reached == 0 || Size > Chunks[Reached - 1].Size() - Taken) {
         // The next chunk kept, if it is large enough; else a new one in its place.

@@ -241,10 +241,6 @@ private:
     std::size_t TextsLength = 0;
 };
 
-} // namespace
-
-namespace {
-
 // Each thread that searches keeps its own room: the window's searches run one after another on
 // its one thread, and searches on other threads never share a table.
 thread_local TSearchRoom SearchRoom;
