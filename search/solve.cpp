@@ -100,10 +100,11 @@ private:
     // The node of a state, made on the first visit, or NoRecords. Whether a state has records
     // is asked once per arrangement of its numbers; two numbers are answered sooner than looked
     // up, so only those with records are remembered. A step from three numbers has asked it of
-    // its pair already, but a step from four whose result is 0 leaves a pair unasked.
-    std::int32_t NodeOf(const TState& State) {
+    // its pair already, and says so with PairAsked; a step from four whose result is 0 leaves a
+    // pair unasked.
+    std::int32_t NodeOf(const TState& State, bool PairAsked) {
         const bool Answered = State.Count <= 2;
-        if (Answered && !Liveness.HasRecords(State)) {
+        if (Answered && !PairAsked && !Liveness.HasRecords(State)) {
             return NoRecords;
         }
         if (const std::int32_t* Known = NodeIndex.Find(State.Numbers)) {
@@ -143,7 +144,7 @@ private:
                     return false;
                 }
             }
-            const std::int32_t Next = Hits ? Hit : NodeOf(After(State, Step));
+            const std::int32_t Next = Hits ? Hit : NodeOf(After(State, Step), State.Count == 3);
             if (Next == NoRecords) {
                 return false;
             }
