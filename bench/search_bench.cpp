@@ -18,10 +18,12 @@
 namespace {
 
 // One whole search per iteration, as the window runs it: one list, kept and cleared before each
-// search, and the same search again and again. Its page faults are counted per search: after
-// the first, a search that keeps its room should take next to none.
+// search, and the same search again and again. Its page faults are counted per search after the
+// first, which runs before the timing starts and takes the list's block and the room afresh:
+// a search that keeps its room should then take next to none.
 void BM_Search(benchmark::State& State, TSolver Solver, const TCase& Case) {
     TStringList Solutions;
+    Solver(Case.Slots, Case.Target, Solutions);
     const long FaultsBefore = PageFaults();
     for (auto _ : State) {
         Solutions.Clear();
