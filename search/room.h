@@ -4,8 +4,6 @@
 #include "runtime/poisoning.h"
 
 #include <cstddef>
-#include <new>
-#include <utility>
 #include <vector>
 
 // The memory a search builds its tables and its graph in, kept from one search to the next.
@@ -72,15 +70,6 @@ public:
     explicit TRoomAllocator(const TRoomAllocator<TOther>& Other) : Room(Other.Room) {}
 
     T* allocate(std::size_t Count) { return static_cast<T*>(Room->Take(Count * sizeof(T))); }
-    // A container grown by resize leaves its new elements as they come, unless they have
-    // initialisers of their own: a search writes them before it reads them, and clearing them
-    // first would touch the room twice.
-    template <typename TElement> void construct(TElement* At) {
-        ::new (static_cast<void*>(At)) TElement;
-    }
-    template <typename TElement, typename... TArgs> void construct(TElement* At, TArgs&&... Args) {
-        ::new (static_cast<void*>(At)) TElement(std::forward<TArgs>(Args)...);
-    }
     // The memory is free again when the next search rewinds the room.
     void deallocate(T* Start, std::size_t Count) noexcept {
         TSearchRoom::Drop(Start, Count * sizeof(T));

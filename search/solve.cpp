@@ -75,10 +75,9 @@ public:
     // costs no fresh pages. Fewer numbers meet at most a few hundred states, which small tables
     // reach in a few cheap doublings; the room six numbers need made five numbers slower.
     TChainGraph(Integer Target, int Numbers, TSearchRoom& Room)
-        : Large(Numbers == std::tuple_size_v<TSlots>), Target(Target),
+        : Room(Room), Large(Numbers == std::tuple_size_v<TSlots>), Target(Target),
           Liveness(Target, Room, Large ? 1024 : 64), NodeIndex(Room, Large ? 8192 : 64),
-          Nodes(TRoomAllocator<TNode>(Room)), Links(TRoomAllocator<TLink>(Room)),
-          Texts(TRoomAllocator<char>(Room)) {}
+          Nodes(TRoomAllocator<TNode>(Room)), Links(TRoomAllocator<TLink>(Room)) {}
 
     // Start holds two numbers or more. No other state holds as many, so it is never met again:
     // its links are written out straight away and it is not remembered, nor checked for
@@ -149,8 +148,8 @@ private:
                 return false;
             }
             const auto TextStart = static_cast<std::uint32_t>(TextsLength);
-            TextsLength = static_cast<std::size_t>(
-                WriteStepLine(RoomForText(LongestStepLine), Step) - Texts.data());
+            TextsLength =
+                static_cast<std::size_t>(WriteStepLine(RoomForText(LongestStepLine), Step) - Texts);
             const std::int32_t Written = Hits ? Hit : ThroughLastStep(Next);
             const auto TextLength = static_cast<std::uint32_t>(TextsLength) - TextStart;
             Found[Count++] = TLink{TextStart, TextLength, Written};
@@ -166,7 +165,9 @@ private:
     void MakeRoomForAGraph() {
         Nodes.reserve(512);
         Links.reserve(4096);
-        Texts.resize(std::max<std::size_t>(Texts.size(), 32768));
+        if (TextsRoom < 32768) {
+            MoveTexts(32768);
+        }
     }
 
     // A state whose one link hits the target adds only that link's text to a chain. So a step
@@ -182,7 +183,7 @@ private:
         const TLink& Only = Into.front();
         char* To = RoomForText(Only.TextLength + TStringList::CopyBlock);
         for (std::size_t At = 0; At < Only.TextLength; At += TStringList::CopyBlock) {
-            std::memmove(To + At, Texts.data() + Only.TextStart + At, TStringList::CopyBlock);
+            std::memmove(To + At, Texts + Only.TextStart + At, TStringList::CopyBlock);
         }
         TextsLength += Only.TextLength;
         return Hit;
@@ -190,18 +191,30 @@ private:
 
     // Where the next text goes, with room for Size characters from there.
     char* RoomForText(std::size_t Size) {
-        if (TextsLength + Size > Texts.size()) {
-            Texts.resize(std::max(TextsLength + Size, 2 * Texts.size()));
+        if (TextsLength + Size > TextsRoom) {
+            MoveTexts(std::max(TextsLength + Size, 2 * TextsRoom));
         }
-        return Texts.data() + TextsLength;
+        return Texts + TextsLength;
+    }
+
+    // Moves the texts to room for NewRoom characters, copied at once: grown as a container,
+    // they were copied, and the room past them set, a character at a time.
+    void MoveTexts(std::size_t NewRoom) {
+        auto* Moved = static_cast<char*>(Room.Take(NewRoom));
+        if (TextsLength > 0) {
+            std::memcpy(Moved, Texts, TextsLength);
+        }
+        TSearchRoom::Drop(Texts, TextsRoom);
+        Texts = Moved;
+        TextsRoom = NewRoom;
     }
 
     // The first Length characters of Chain are the text of the steps that led to From.
     void WriteRecords(std::span<const TLink> From, TChain& Chain, std::size_t Length,
                       TStringList& Solutions) const {
         for (const TLink& Link : From) {
-            const std::string_view Step(Texts.data() + Link.TextStart, Link.TextLength);
-            assert(Link.TextStart + Link.TextLength + RoomPast <= Texts.size());
+            const std::string_view Step(Texts + Link.TextStart, Link.TextLength);
+            assert(Link.TextStart + Link.TextLength + RoomPast <= TextsRoom);
             if (Link.Next == Hit) {
                 // Added in two parts: the step just copied into Chain would be read back before
                 // the copy is done, which stalls.
@@ -230,6 +243,7 @@ private:
         return Sum;
     }
 
+    TSearchRoom& Room;
     bool Large;
     Integer Target;
     TLiveness Liveness;
@@ -238,8 +252,9 @@ private:
     TRoomVector<TLink> Links;
     // The text of every step of the graph, end to end, in the first TextsLength characters: the
     // rest is room, where a step line is written in place.
-    TRoomVector<char> Texts;
+    char* Texts = nullptr;
     std::size_t TextsLength = 0;
+    std::size_t TextsRoom = 0;
 };
 
 // Each thread that searches keeps its own room: the window's searches run one after another on
