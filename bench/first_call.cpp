@@ -22,7 +22,6 @@
 #include <string>
 #include <string_view>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -38,12 +37,6 @@ struct TFresh {
     // How far the search raised the process's peak of resident memory.
     long PeakKilobytes = 0;
 };
-
-long PeakKilobytes() {
-    rusage Usage{};
-    getrusage(RUSAGE_SELF, &Usage);
-    return Usage.ru_maxrss;
-}
 
 TFresh FreshSearch(std::size_t Case, std::size_t Search, bool HugePages) {
     const std::string Command = std::filesystem::read_symlink("/proc/self/exe").string() + ' ' +

@@ -26,8 +26,20 @@ double MicrosecondsOf(TSolver Solver, const TSlots& Slots, Integer Target) {
     return Taken.count();
 }
 
-long PageFaults() {
+namespace {
+
+rusage UsageSoFar() {
     rusage Usage{};
     getrusage(RUSAGE_SELF, &Usage);
-    return Usage.ru_minflt;
+    return Usage;
+}
+
+} // namespace
+
+long PageFaults() {
+    return UsageSoFar().ru_minflt;
+}
+
+long PeakKilobytes() {
+    return UsageSoFar().ru_maxrss;
 }

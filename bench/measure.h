@@ -21,3 +21,5 @@ double MicrosecondsOf(TSolver Solver, const TSlots& Slots, Integer Target);
 // The page faults the process has taken so far that the system met without reading a file:
 // each is a fresh page handed over, or one handed back to the process.
 long PageFaults();
+// The most resident memory the process has held so far, in kilobytes.
+long PeakKilobytes();

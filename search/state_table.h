@@ -100,10 +100,10 @@ private:
     }
 
     void Grow() {
-        const std::size_t Entered =
+        const std::size_t NewSize =
             Entries.empty() ? FirstSize : std::max(2 * Entries.size(), FullSize);
         const TRoomVector<TEntry> Old =
-            std::exchange(Entries, TRoomVector<TEntry>(Entered, Entries.get_allocator()));
+            std::exchange(Entries, TRoomVector<TEntry>(NewSize, Entries.get_allocator()));
         Mask = Entries.size() - 1;
         Shift = 64 - static_cast<unsigned>(std::countr_zero(Entries.size()));
         for (const TEntry& Entry : Old) {
