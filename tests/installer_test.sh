@@ -2,13 +2,14 @@
 # The installer's round trip under Wine, one step per action, in the order below: a silent
 # install into a scratch folder, its French text file, the program started and closed, its entry
 # in the list of installed programs and its publisher, a second install that must go to the same
-# folder, both installer and uninstaller refusing to run while the program does, then a silent
+# folder, a move to another folder and back that must leave no copy behind, both installer and uninstaller refusing to run while the program does, then a silent
 # uninstall that must leave nothing of it.
 # Usage: installer_test.sh WINE_SH PREFIX install INSTALLER
 #        installer_test.sh WINE_SH PREFIX text
 #        installer_test.sh WINE_SH PREFIX run
 #        installer_test.sh WINE_SH PREFIX listed VERSION PUBLISHER
 #        installer_test.sh WINE_SH PREFIX reinstall INSTALLER
+#        installer_test.sh WINE_SH PREFIX move INSTALLER
 #        installer_test.sh WINE_SH PREFIX running INSTALLER
 #        installer_test.sh WINE_SH PREFIX uninstall
 set -u
@@ -125,6 +126,20 @@ reinstall)
     [ -f "$installed/ardoisine.exe" ] || fail "the second install left no program in $folder"
     location=$(entry_values | sed -n 's/^InstallLocation //p')
     [ "$location" = "$folder" ] || fail "the list of programs points to '$location', not $folder"
+    count=$(entries)
+    [ "$count" = 1 ] || fail "the list of programs has $count entries for Ardoisine"
+    ;;
+move)
+    # With /D=, elsewhere, with the first copy uninstalled; then back, for the steps after this.
+    elsewhere='C:\ardoisine-moved'
+    for from_to in "$folder $elsewhere" "$elsewhere $folder"; do
+        read -r from to <<<"$from_to"
+        under_wine "$1" /S "/D=$to" || fail "the install into $to failed with status $?"
+        left=$prefix/drive_c/${from#C:\\}
+        [ -e "$left" ] && fail "moving to $to left $from:" "$(ls -A "$left")"
+        location=$(entry_values | sed -n 's/^InstallLocation //p')
+        [ "$location" = "$to" ] || fail "the list of programs points to '$location', not $to"
+    done
     count=$(entries)
     [ "$count" = 1 ] || fail "the list of programs has $count entries for Ardoisine"
     ;;
