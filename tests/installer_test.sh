@@ -2,8 +2,9 @@
 # The installer's round trip under Wine, one step per action, in the order below: a silent
 # install into a scratch folder, its French text file, the program started and closed, its entry
 # in the list of installed programs and its publisher, a second install that must go to the same
-# folder, a move to another folder and back that must leave no copy behind, both installer and uninstaller refusing to run while the program does, then a silent
-# uninstall that must leave nothing of it.
+# folder, a move to another folder and back that must leave no copy behind, installer and
+# uninstaller refusing to run while the program does, then a silent uninstall that must leave
+# nothing of it.
 # Usage: installer_test.sh WINE_SH PREFIX install INSTALLER
 #        installer_test.sh WINE_SH PREFIX text
 #        installer_test.sh WINE_SH PREFIX run
@@ -43,10 +44,14 @@ entry_values() {
         sed 's/\\\(.\)/\1/g'
     rm -f "$prefix/drive_c/ardoisine-entry.reg"
 }
-# How many entries of the list of programs are Ardoisine's.
-entries() {
-    under_wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s |
-        tr -d '\r' | grep -c '^ *DisplayName *REG_SZ *Ardoisine$'
+# The list of programs has one entry for Ardoisine, and it points to the folder given.
+listed_once_in() {
+    local location count
+    location=$(entry_values | sed -n 's/^InstallLocation //p')
+    [ "$location" = "$1" ] || fail "the list of programs points to '$location', not $1"
+    count=$(under_wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s |
+        tr -d '\r' | grep -c '^ *DisplayName *REG_SZ *Ardoisine$')
+    [ "$count" = 1 ] || fail "the list of programs has $count entries for Ardoisine"
 }
 # Started from the installed folder, in the background.
 start_program() {
@@ -124,10 +129,7 @@ reinstall)
     default="$prefix/drive_c/Program Files/Ardoisine"
     [ -e "$default" ] && fail "the second install went to C:\Program Files\Ardoisine"
     [ -f "$installed/ardoisine.exe" ] || fail "the second install left no program in $folder"
-    location=$(entry_values | sed -n 's/^InstallLocation //p')
-    [ "$location" = "$folder" ] || fail "the list of programs points to '$location', not $folder"
-    count=$(entries)
-    [ "$count" = 1 ] || fail "the list of programs has $count entries for Ardoisine"
+    listed_once_in "$folder"
     ;;
 move)
     # With /D=, elsewhere, with the first copy uninstalled; then back, for the steps after this.
@@ -137,11 +139,8 @@ move)
         under_wine "$1" /S "/D=$to" || fail "the install into $to failed with status $?"
         left=$prefix/drive_c/${from#C:\\}
         [ -e "$left" ] && fail "moving to $to left $from:" "$(ls -A "$left")"
-        location=$(entry_values | sed -n 's/^InstallLocation //p')
-        [ "$location" = "$to" ] || fail "the list of programs points to '$location', not $to"
+        listed_once_in "$to"
     done
-    count=$(entries)
-    [ "$count" = 1 ] || fail "the list of programs has $count entries for Ardoisine"
     ;;
 running)
     # While the program runs, neither a silent install nor a silent uninstall may touch it: each
