@@ -113,6 +113,28 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // A browser leaves out of the copy the line feed that ends the text: the last step keeps
+    // it, as each step's line does.
+    CopyRecord: function(Event) {
+      var Selection = getSelection();
+      var Record = Event.currentTarget;
+      if (Selection.rangeCount !== 1 || !Record.contains(Selection.anchorNode)) {
+        return;
+      }
+      var Range = Selection.getRangeAt(0);
+      var Copied = Selection.toString();
+      var ToEnd = document.createRange();
+      ToEnd.selectNodeContents(Record);
+      ToEnd.setStart(Range.endContainer, Range.endOffset);
+      var Rest = ToEnd.toString();
+      if ((Rest === '' || Rest === '\n') && Record.textContent.endsWith('\n') &&
+          !Copied.endsWith('\n')) {
+        Copied += '\n';
+      }
+      Event.clipboardData.setData('text/plain', Copied);
+      Event.preventDefault();
+    },
+
     ErrorBox: function() {
       var Box = document.getElementById('ErrorBox');
       if (Box) {
@@ -171,8 +193,10 @@ mergeInto(LibraryManager.library, {
     var Form = document.createElement('div');
     Form.id = 'Form1';
     Form.hidden = true;
-    Form.style.width = ClientWidth + 'px';
-    Form.style.height = ClientHeight + 'px';
+    Form.style.setProperty('--ClientWidth', ClientWidth + 'px');
+    Form.style.setProperty('--ClientHeight', ClientHeight + 'px');
+    Form.style.width = 'var(--ClientWidth)';
+    Form.style.height = 'var(--ClientHeight)';
     // The designed face where the system has it, else the sans-serif of the other windows.
     Form.style.fontFamily = '"' + UTF8ToString(FontFace) + '", "DejaVu Sans", sans-serif';
     Form.style.fontSize = FontPixels + 'px';
@@ -234,6 +258,9 @@ mergeInto(LibraryManager.library, {
     }
     if (Control.id === 'Button1') {
       Control.addEventListener('click', Page.Calculate);
+    }
+    if (Control.id === 'Label1') {
+      Control.addEventListener('copy', Page.CopyRecord);
     }
     Page.Form.appendChild(Control);
   },
