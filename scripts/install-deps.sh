@@ -23,6 +23,10 @@ packages+=(qt6-wayland weston)
 # Wine (its 64-bit part, which is all that Debian's amd64 Wine has without i386) to run the tests
 # and the installer, NSIS to make the installer, icotool (icoutils) to gather the icon's sizes.
 packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis icoutils)
+# The web build: Emscripten's compiler (which brings Node, that runs its tests), and
+# GoogleTest's sources (above) to build with it; headless Chromium driven through WebDriver, from
+# Debian's Python, for the page's tests and the benchmark in a browser.
+packages+=(emscripten nodejs chromium chromium-driver python3-selenium)
 
 missing=()
 for package in "${packages[@]}"; do
