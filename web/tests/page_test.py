@@ -59,6 +59,7 @@ class TPageCase(unittest.TestCase):
 
     Width, Height = 400, 420
     OpenFromServer = True
+    BrowserArguments = ()
 
     def setUp(self):
         self.Profile = tempfile.mkdtemp(prefix="ardoisine-page-")
@@ -68,7 +69,7 @@ class TPageCase(unittest.TestCase):
         for Argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
                          "--disable-background-networking", "--disable-component-update",
                          "--disable-sync", "--user-data-dir=" + self.Profile,
-                         "--window-size=%d,%d" % (self.Width, self.Height)):
+                         "--window-size=%d,%d" % (self.Width, self.Height)) + self.BrowserArguments:
             Options.add_argument(Argument)
         self.Browser = webdriver.Chrome(service=Service(OPTIONS.chromedriver), options=Options)
         self.addCleanup(self.Browser.quit)
@@ -417,6 +418,40 @@ class Offline(TPageCase):
         self.assertEqual(self.Calculate([100, 75, 50, 25, 6, 3], 952), "1/11")
 
 
+class Failures(TPageCase):
+    """Memory running out in a search, and a browser without WebAssembly."""
+
+    OpenFromServer = False
+
+    def test_memory_runs_out(self):
+        self.Open("file://" + os.path.join(os.path.abspath(OPTIONS.scarce_site), "index.html"))
+        self.assertEqual(self.Calculate([100, 75, 50, 25, 6, 3], 952), "1/11")
+        self.Calculate([-1] * 6, 3)
+        self.assertTrue(self.Script("return document.getElementById('ErrorBox').open"))
+        self.assertEqual(self.Text("ErrorBoxMessage"),
+                         "Mémoire insuffisante : l'opération est abandonnée.")
+        self.Keys(Keys.ENTER)
+        # The window as it opened, and calculating again.
+        self.assertEqual((self.Text("Label1"), self.Text("Label3")), ("", ""))
+        self.assertEqual(self.Calculate([100, 75, 50, 25, 6, 3], 952), "1/11")
+
+
+class NoWebAssembly(TPageCase):
+    """A browser that cannot run WebAssembly says why in one line, not with a blank page."""
+
+    OpenFromServer = False
+
+    def test_explained(self):
+        self.Browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                     {"source": "delete globalThis.WebAssembly"})
+        self.Browser.get("file://" + os.path.join(os.path.abspath(OPTIONS.site), "index.html"))
+        Said = self.Control("Absence")
+        self.Until(Said.is_displayed)
+        self.assertEqual(Said.text, "Ardoisine a besoin de JavaScript et de WebAssembly, que ce "
+                                    "navigateur n’offre pas.")
+        self.assertFalse(self.Browser.find_elements(By.ID, "Form1"))
+
+
 class Disk(TPageCase):
     """Opened straight from disk, with no server and no worker."""
 
@@ -432,6 +467,8 @@ def main():
     global OPTIONS
     Parser = argparse.ArgumentParser()
     Parser.add_argument("--site", required=True)
+    Parser.add_argument("--scarce-site", required=True,
+                        help="the page built with too little memory for the heaviest search")
     Parser.add_argument("--layout", nargs="+", required=True,
                         help="the command that prints the layout table")
     Parser.add_argument("--chromium", required=True)
