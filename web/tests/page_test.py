@@ -199,6 +199,14 @@ class Keyboard(TPageCase):
 class Paging(TPageCase):
     """Both ends with Home and End, and arrows held down."""
 
+    def Touch(self, Control, Kind):
+        Centre = self.Script("var Place = arguments[0].getBoundingClientRect();"
+                             "return [Place.x + Place.width / 2, Place.y + Place.height / 2]",
+                             Control)
+        Points = [] if Kind == "touchEnd" else [{"x": Centre[0], "y": Centre[1]}]
+        self.Browser.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                     {"type": Kind, "touchPoints": Points})
+
     def test_paging(self):
         Count = int(self.Calculate([1, 2, 3, 4, 5, 6], 21).split("/")[1])
         self.assertGreater(Count, 200)
@@ -229,7 +237,8 @@ class Paging(TPageCase):
                 (lambda: ActionChains(self.Browser).key_down(Keys.ENTER).perform(),
                  lambda: ActionChains(self.Browser).key_up(Keys.ENTER).perform()),
                 (lambda: ActionChains(self.Browser).click_and_hold(Right).perform(),
-                 lambda: ActionChains(self.Browser).release(Right).perform())]:
+                 lambda: ActionChains(self.Browser).release(Right).perform()),
+                (lambda: self.Touch(Right, "touchStart"), lambda: self.Touch(Right, "touchEnd"))]:
             Right.send_keys(Keys.HOME)
             Hold()
             time.sleep(0.5)
@@ -407,12 +416,15 @@ class Copy(TPageCase):
 
 
 class Offline(TPageCase):
-    """Opened once from the server, the page opens and calculates with the server gone."""
+    """Opened once from the server, the page is installable, and it opens and calculates with
+    the server gone."""
 
     def test_offline(self):
         self.Until(lambda: self.Script(
             "return !!navigator.serviceWorker && !!navigator.serviceWorker.controller")
             or self.Browser.refresh() or False, Seconds=20)
+        self.assertEqual(self.Browser.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                         {"installabilityErrors": []})
         self.Site.Stop()
         self.Open(self.Site.Address)
         self.assertEqual(self.Calculate([100, 75, 50, 25, 6, 3], 952), "1/11")
