@@ -22,17 +22,34 @@ std::string NameOf(TControl Control) {
     return Text(LayoutOf(Control).Name);
 }
 
+const char* KindName(TControlKind Kind) {
+    switch (Kind) {
+    case TControlKind::Bevel:
+        return "Bevel";
+    case TControlKind::Label:
+        return "Label";
+    case TControlKind::Edit:
+        return "Edit";
+    case TControlKind::Button:
+        return "Button";
+    case TControlKind::ArrowButton:
+        return "ArrowButton";
+    }
+    return "";
+}
+
 void CreateControl(const TControlLayout& Layout) {
     TRect Place = Layout.Place;
     if (Layout.Control == TControl::Label2) {
         // It sizes itself to its caption.
         Place.Width = Place.Height = 0;
     }
-    PageCreateControl(Text(Layout.Name).c_str(), static_cast<int>(Layout.Kind), Place.Left,
-                      Place.Top, Place.Width, Place.Height, Layout.FontPixels, Layout.Bold,
-                      ColourValue(Layout.TextColour), ColourValue(Layout.Background),
-                      Layout.MaxLength, Text(Layout.Caption).c_str(),
-                      Text(Layout.AccessibleName).c_str(), Text(Layout.ToolTip).c_str());
+    PageCreateControl(static_cast<int>(Layout.Control), Text(Layout.Name).c_str(),
+                      KindName(Layout.Kind), Place.Left, Place.Top, Place.Width, Place.Height,
+                      Layout.FontPixels, Layout.Bold, ColourValue(Layout.TextColour),
+                      ColourValue(Layout.Background), Layout.MaxLength,
+                      Text(Layout.Caption).c_str(), Text(Layout.AccessibleName).c_str(),
+                      Text(Layout.ToolTip).c_str());
 }
 
 void SetGlyph(TControl Arrow, const TGlyph& Glyph) {

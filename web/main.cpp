@@ -15,24 +15,29 @@ TForm1& Form1() {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void PageButton1Click() {
-    Button1Click(Form1());
-}
-
-EMSCRIPTEN_KEEPALIVE void PageBitBtn1Click() {
-    BitBtn1Click(Form1());
-}
-
-EMSCRIPTEN_KEEPALIVE void PageBitBtn2Click() {
-    BitBtn2Click(Form1());
+// A press of a button: Control is its TControl.
+EMSCRIPTEN_KEEPALIVE void PageClick(int Control) {
+    switch (static_cast<TControl>(Control)) {
+    case TControl::Button1:
+        Button1Click(Form1());
+        break;
+    case TControl::BitBtn1:
+        BitBtn1Click(Form1());
+        break;
+    case TControl::BitBtn2:
+        BitBtn2Click(Form1());
+        break;
+    default:
+        break;
+    }
 }
 
 // Home and End on either arrow.
-EMSCRIPTEN_KEEPALIVE void PageArrowHome() {
+EMSCRIPTEN_KEEPALIVE void PageHome() {
     ShowFirstSolution(Form1());
 }
 
-EMSCRIPTEN_KEEPALIVE void PageArrowEnd() {
+EMSCRIPTEN_KEEPALIVE void PageEnd() {
     ShowLastSolution(Form1());
 }
 

@@ -2,13 +2,16 @@
 
 // The few things the page's script does for the window (page.js, given to the linker). Texts are
 // UTF-8, controls named as in the layout table; colours are 0xRRGGBB, or -1 for the platform's.
-// A control whose width and height are 0 sizes itself to its caption.
+// The page passes a control's Id back with its presses (PageClick in main.cpp).
 extern "C" {
 void PageSetWindow(const char* Title, int ClientWidth, int ClientHeight, const char* FontFace,
                    int FontPixels);
-void PageCreateControl(const char* Name, int Kind, int Left, int Top, int Width, int Height,
-                       int FontPixels, bool Bold, int TextColour, int Background, int MaxLength,
-                       const char* Caption, const char* AccessibleName, const char* ToolTip);
+// Kind is TControlKind's name: Bevel, Label, Edit, Button, ArrowButton. A control whose width and
+// height are 0 sizes itself to its caption.
+void PageCreateControl(int Id, const char* Name, const char* Kind, int Left, int Top, int Width,
+                       int Height, int FontPixels, bool Bold, int TextColour, int Background,
+                       int MaxLength, const char* Caption, const char* AccessibleName,
+                       const char* ToolTip);
 // Rows of 16 characters, top first: '.' shows the button through, '#' black, 'r' red.
 void PageSetGlyph(const char* Name, const char* Rows);
 void PageShow(const char* FirstEntry);

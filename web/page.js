@@ -4,7 +4,6 @@
 mergeInto(LibraryManager.library, {
   $Page: {
     Form: null,
-    Kinds: ['Bevel', 'Label', 'Edit', 'Button', 'ArrowButton'],
     // An arrow held down pages on as a desktop button does: after a pause, then at a key
     // repeat's rate.
     HoldDelay: 800,
@@ -20,9 +19,10 @@ mergeInto(LibraryManager.library, {
       return '#' + Value.toString(16).padStart(6, '0');
     },
 
-    // A press that the window's handler is called for once the page has painted the wait
-    // cursor: the search runs in one piece and the page is not painted again until it ends.
-    Calculate: function() {
+    // A press of a button, passed on to the window once the page has painted the wait cursor:
+    // a press may run a search, which runs in one piece, and the page is not painted again
+    // until it ends.
+    Press: function(Control) {
       if (Page.Calculating) {
         return;
       }
@@ -30,7 +30,7 @@ mergeInto(LibraryManager.library, {
       _PageSetWaitCursor(true);
       requestAnimationFrame(function() {
         setTimeout(function() {
-          _PageButton1Click();
+          _PageClick(Control);
           _PageSetWaitCursor(false);
           Page.Calculating = false;
         }, 0);
@@ -113,9 +113,9 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // A browser leaves out of the copy the line feed that ends the text: the last step keeps
-    // it, as each step's line does.
-    CopyRecord: function(Event) {
+    // A browser leaves out of the copy the line feed that ends a label's text: a record's last
+    // step keeps it, as each step's line does.
+    CopyLines: function(Event) {
       var Selection = getSelection();
       var Record = Event.currentTarget;
       if (Selection.rangeCount !== 1 || !Record.contains(Selection.anchorNode)) {
@@ -205,9 +205,10 @@ mergeInto(LibraryManager.library, {
   },
 
   PageCreateControl__deps: ['$Page'],
-  PageCreateControl: function(Name, Kind, Left, Top, Width, Height, FontPixels, Bold, TextColour,
-                              Background, MaxLength, Caption, AccessibleName, ToolTip) {
-    var KindName = Page.Kinds[Kind];
+  PageCreateControl: function(Id, Name, Kind, Left, Top, Width, Height, FontPixels, Bold,
+                              TextColour, Background, MaxLength, Caption, AccessibleName,
+                              ToolTip) {
+    var KindName = UTF8ToString(Kind);
     var Tag = {Edit: 'input', Button: 'button', ArrowButton: 'button'}[KindName] || 'div';
     var Control = document.createElement(Tag);
     Control.id = UTF8ToString(Name);
@@ -256,11 +257,16 @@ mergeInto(LibraryManager.library, {
       // Shown as the window's work goes on: a screen reader says each new one.
       Control.setAttribute('aria-live', 'polite');
     }
-    if (Control.id === 'Button1') {
-      Control.addEventListener('click', Page.Calculate);
-    }
-    if (Control.id === 'Label1') {
-      Control.addEventListener('copy', Page.CopyRecord);
+    if (KindName === 'Button') {
+      Control.addEventListener('click', function() {
+        Page.Press(Id);
+      });
+    } else if (KindName === 'ArrowButton') {
+      Page.Arrow(Control, function() {
+        _PageClick(Id);
+      }, _PageHome, _PageEnd);
+    } else if (KindName === 'Label') {
+      Control.addEventListener('copy', Page.CopyLines);
     }
     Page.Form.appendChild(Control);
   },
@@ -281,11 +287,6 @@ mergeInto(LibraryManager.library, {
       }
     }
     Button.appendChild(Canvas);
-    if (Button.id === 'BitBtn1') {
-      Page.Arrow(Button, _PageBitBtn1Click, _PageArrowHome, _PageArrowEnd);
-    } else {
-      Page.Arrow(Button, _PageBitBtn2Click, _PageArrowHome, _PageArrowEnd);
-    }
   },
 
   PageShow__deps: ['$Page'],
