@@ -8,8 +8,8 @@ mergeInto(LibraryManager.library, {
     // repeat's rate.
     HoldDelay: 800,
     HoldInterval: 1000 / 30,
-    // A press of « Calculer » waiting for the wait cursor to be painted.
-    Calculating: false,
+    // A press waiting for the wait cursor to be painted.
+    Pressing: false,
 
     Element: function(NamePointer) {
       return document.getElementById(UTF8ToString(NamePointer));
@@ -23,16 +23,16 @@ mergeInto(LibraryManager.library, {
     // a press may run a search, which runs in one piece, and the page is not painted again
     // until it ends.
     Press: function(Control) {
-      if (Page.Calculating) {
+      if (Page.Pressing) {
         return;
       }
-      Page.Calculating = true;
+      Page.Pressing = true;
       _PageSetWaitCursor(true);
       requestAnimationFrame(function() {
         setTimeout(function() {
           _PageClick(Control);
           _PageSetWaitCursor(false);
-          Page.Calculating = false;
+          Page.Pressing = false;
         }, 0);
       });
     },

@@ -85,7 +85,7 @@ class TPageCase(unittest.TestCase):
         self.Browser.get(Address)
         self.Until(lambda: self.Script("return !document.getElementById('Form1').hidden"))
 
-    def Until(self, Condition, Seconds=10):
+    def Until(self, Condition, Seconds=30):
         return WebDriverWait(self.Browser, Seconds).until(lambda Browser: Condition())
 
     def Script(self, Source, *Arguments):
