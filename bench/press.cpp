@@ -56,7 +56,7 @@ int FirstPress(std::size_t Index) {
 // Rounds long enough that a browser's clock, coarsened to a tenth of a millisecond, counts for
 // little in them; the least of them is the one least disturbed by other work on the machine.
 constexpr double RoundMicroseconds = 20000;
-constexpr int Rounds = 7;
+constexpr int Rounds = 15;
 
 // A browser's engine first runs a program's code as it compiles it, quickly and slowly, and
 // compiles what runs often again, better, on the side: the window's presses come after that.

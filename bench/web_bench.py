@@ -188,7 +188,7 @@ def main():
             browser.quit()
             server.shutdown()
 
-    print("As the window runs: microseconds a search, the least of 7 rounds;"
+    print("As the window runs: microseconds a search, the least of 15 rounds;"
           " first press after load: milliseconds, the median of", arguments.runs, "loads")
     print(f"{'puzzle':<20} {'native':>9} {'chromium':>9} {'ratio':>6} {'node':>9}"
           f" {'1st native':>11} {'1st chromium':>13} {'1st node':>9}")
