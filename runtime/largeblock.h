@@ -18,6 +18,8 @@
 class TLargeBlock {
 public:
     static constexpr std::size_t HugePage = std::size_t{2} << 20;
+    // What every block's start is aligned to at least: enough for anything kept in one.
+    static constexpr std::size_t Alignment = 16;
 
     // A huge page is held whole as soon as one byte of it is touched, and cleared whole by the
     // system first: worth it for a block written through, not for one touched here and there.

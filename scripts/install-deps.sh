@@ -25,6 +25,10 @@ packages+=(qt6-wayland weston)
 # (and wrestool to read the program's version), groff (groff-base) to write the manual page as
 # the installed LISEZMOI.txt.
 packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis icoutils groff-base)
+# The web build: Emscripten's compiler (which brings Node, that runs its tests), and
+# GoogleTest's sources (above) to build with it; headless Chromium driven through WebDriver, from
+# Debian's Python, for the page's tests and the benchmark in a browser.
+packages+=(emscripten nodejs chromium chromium-driver python3-selenium)
 
 missing=()
 for package in "${packages[@]}"; do

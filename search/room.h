@@ -23,8 +23,9 @@ class TSearchRoom {
 public:
     static constexpr std::size_t FirstChunk = std::size_t{16} << 10;
     static constexpr std::size_t LaterChunk = std::size_t{2} << 20;
-    // What Take's blocks are aligned to, enough for anything a search keeps.
-    static constexpr std::size_t Alignment = 16;
+    // What Take's blocks are aligned to, enough for anything a search keeps: each chunk's start
+    // is, and every size is rounded up to it.
+    static constexpr std::size_t Alignment = TLargeBlock::Alignment;
 
     TSearchRoom() = default;
     TSearchRoom(const TSearchRoom&) = delete;
