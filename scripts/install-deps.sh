@@ -21,8 +21,10 @@ packages+=(librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian)
 packages+=(qt6-wayland weston)
 # The Windows program, cross-built: MinGW-w64's compiler, GoogleTest's sources to build with it,
 # Wine (its 64-bit part, which is all that Debian's amd64 Wine has without i386) to run the tests
-# and the installer, NSIS to make the installer, icotool (icoutils) to gather the icon's sizes.
-packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis icoutils)
+# and the installer, NSIS to make the installer, icotool (icoutils) to gather the icon's sizes
+# (and wrestool to read the program's version), groff (groff-base) to write the manual page as
+# the installed LISEZMOI.txt.
+packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis icoutils groff-base)
 # The web build: Emscripten's compiler (which brings Node, that runs its tests), and
 # GoogleTest's sources (above) to build with it; headless Chromium driven through WebDriver, from
 # Debian's Python, for the page's tests and the benchmark in a browser.

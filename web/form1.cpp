@@ -1,0 +1,121 @@
+#include "web/form1.h"
+
+#include "form/arrowglyphs.h"
+#include "web/page.h"
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <utility>
+
+namespace {
+
+int ColourValue(const std::optional<TColour>& Colour) {
+    return Colour ? Colour->Red << 16 | Colour->Green << 8 | Colour->Blue : -1;
+}
+
+std::string Text(std::string_view View) {
+    return std::string(View);
+}
+
+std::string NameOf(TControl Control) {
+    return Text(LayoutOf(Control).Name);
+}
+
+const char* KindName(TControlKind Kind) {
+    switch (Kind) {
+    case TControlKind::Bevel:
+        return "Bevel";
+    case TControlKind::Label:
+        return "Label";
+    case TControlKind::Edit:
+        return "Edit";
+    case TControlKind::Button:
+        return "Button";
+    case TControlKind::ArrowButton:
+        return "ArrowButton";
+    }
+    return "";
+}
+
+void CreateControl(const TControlLayout& Layout) {
+    TRect Place = Layout.Place;
+    if (Layout.Control == TControl::Label2) {
+        // It sizes itself to its caption.
+        Place.Width = Place.Height = 0;
+    }
+    PageCreateControl(static_cast<int>(Layout.Control), Text(Layout.Name).c_str(),
+                      KindName(Layout.Kind), Place.Left, Place.Top, Place.Width, Place.Height,
+                      Layout.FontPixels, Layout.Bold, ColourValue(Layout.TextColour),
+                      ColourValue(Layout.Background), Layout.MaxLength,
+                      Text(Layout.Caption).c_str(), Text(Layout.AccessibleName).c_str(),
+                      Text(Layout.ToolTip).c_str());
+}
+
+void SetGlyph(TControl Arrow, const TGlyph& Glyph) {
+    std::string Rows;
+    for (const std::string_view Row : Glyph) {
+        Rows += Row;
+    }
+    PageSetGlyph(NameOf(Arrow).c_str(), Rows.c_str());
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    PageSetWindow(Text(WindowLayout.Title).c_str(), WindowLayout.ClientWidth,
+                  WindowLayout.ClientHeight, Text(WindowLayout.FontFace).c_str(),
+                  WindowLayout.FontPixels);
+    // The page keeps its elements in the order they are created, which is the order Tab and a
+    // screen reader follow: first what never takes the focus, then the rest in tab order.
+    for (const TControlLayout& Layout : ControlLayouts) {
+        if (!Layout.TabOrder) {
+            CreateControl(Layout);
+        }
+    }
+    for (const TControl Control : TabOrder()) {
+        CreateControl(LayoutOf(Control));
+    }
+    SetGlyph(TControl::BitBtn1, LeftArrowGlyph);
+    SetGlyph(TControl::BitBtn2, RightArrowGlyph);
+    FormCreate(*this);
+    PageShow(NameOf(EntryControls.front()).c_str());
+}
+
+std::string TForm1::EntryText(TControl Entry) const {
+    const std::unique_ptr<char, decltype(&std::free)> Typed(PageEntryText(NameOf(Entry).c_str()),
+                                                            &std::free);
+    if (!Typed) {
+        throw std::bad_alloc();
+    }
+    return Typed.get();
+}
+
+void TForm1::SetCaption(TControl Label, std::string_view Caption) {
+    // The counter is read whole or not at all; a record's line too long is cut at the edge.
+    PageSetCaption(NameOf(Label).c_str(), Text(Caption).c_str(), Label == TControl::Label3);
+}
+
+void TForm1::SetWaitCursor(bool Waiting) {
+    PageSetWaitCursor(Waiting);
+}
+
+void TForm1::ShowErrorBox(std::string_view Message) {
+    ErrorBoxOpen = true;
+    PageShowErrorBox(Text(WindowLayout.Title).c_str(), Text(Message).c_str());
+}
+
+void TForm1::SelectEntry(TControl Entry) {
+    if (ErrorBoxOpen) {
+        EntryAfterBox = Entry;
+        return;
+    }
+    PageSelectEntry(NameOf(Entry).c_str());
+}
+
+void TForm1::ErrorBoxClose() {
+    ErrorBoxOpen = false;
+    if (const std::optional<TControl> Entry = std::exchange(EntryAfterBox, std::nullopt)) {
+        SelectEntry(*Entry);
+    }
+}

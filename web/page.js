@@ -1,0 +1,345 @@
+// The page's side of the window: small functions that the window calls to make and change its
+// elements, and the events that call back into it. What a press does, what the captions say and
+// when the error box opens is the window's; only how the page shows them is here.
+mergeInto(LibraryManager.library, {
+  $Page: {
+    Form: null,
+    // An arrow held down pages on as a desktop button does: after a pause, then at a key
+    // repeat's rate.
+    HoldDelay: 800,
+    HoldInterval: 1000 / 30,
+    // A press waiting for the wait cursor to be painted.
+    Pressing: false,
+
+    Element: function(NamePointer) {
+      return document.getElementById(UTF8ToString(NamePointer));
+    },
+
+    Colour: function(Value) {
+      return '#' + Value.toString(16).padStart(6, '0');
+    },
+
+    // A press of a button, passed on to the window once the page has painted the wait cursor:
+    // a press may run a search, which runs in one piece, and the page is not painted again
+    // until it ends.
+    Press: function(Control) {
+      if (Page.Pressing) {
+        return;
+      }
+      Page.Pressing = true;
+      _PageSetWaitCursor(true);
+      requestAnimationFrame(function() {
+        setTimeout(function() {
+          _PageClick(Control);
+          _PageSetWaitCursor(false);
+          Page.Pressing = false;
+        }, 0);
+      });
+    },
+
+    // Pages once per click, and on by itself while the mouse, a finger, Space or Enter holds
+    // the arrow down; one more page as it is let go.
+    Arrow: function(Button, Click, Home, End) {
+      var Timer = null;
+      var Holding = false;
+      function Stop() {
+        clearTimeout(Timer);
+        clearInterval(Timer);
+        Timer = null;
+        var Held = Holding;
+        Holding = false;
+        return Held;
+      }
+      function Start() {
+        Stop();
+        Holding = true;
+        Timer = setTimeout(function() {
+          Timer = setInterval(Click, Page.HoldInterval);
+        }, Page.HoldDelay);
+      }
+      Button.addEventListener('pointerdown', function(Event) {
+        if (Event.button === 0) {
+          Start();
+        }
+      });
+      Button.addEventListener('pointerup', function() {
+        if (Stop()) {
+          Click();
+        }
+      });
+      ['pointerleave', 'pointercancel', 'blur'].forEach(function(Name) {
+        Button.addEventListener(Name, Stop);
+      });
+      // A long touch would otherwise open the browser's menu over the button.
+      Button.addEventListener('contextmenu', function(Event) {
+        Event.preventDefault();
+      });
+      Button.addEventListener('keydown', function(Event) {
+        if (Event.key === ' ' || Event.key === 'Enter') {
+          Event.preventDefault();
+          if (!Event.repeat) {
+            Start();
+          }
+        } else if (Event.key === 'Home' || Event.key === 'End') {
+          Event.preventDefault();
+          (Event.key === 'Home' ? Home : End)();
+        }
+      });
+      Button.addEventListener('keyup', function(Event) {
+        if ((Event.key === ' ' || Event.key === 'Enter') && Stop()) {
+          Event.preventDefault();
+          Click();
+        }
+      });
+      // A press with neither pointer nor key: a screen reader's.
+      Button.addEventListener('click', function(Event) {
+        if (Event.detail === 0 && !Holding) {
+          Click();
+        }
+      });
+    },
+
+    // An entry keeps no NUL and no half of a character outside the basic plane, as a typed or
+    // pasted text may bring; the element's own limit counts UTF-16 units.
+    Entry: function(Input) {
+      Input.addEventListener('input', function() {
+        var Kept = Input.value.replace(
+            /\0|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '');
+        if (Kept !== Input.value) {
+          var Cursor = Input.selectionStart - (Input.value.length - Kept.length);
+          Input.value = Kept;
+          Input.setSelectionRange(Cursor, Cursor);
+        }
+      });
+    },
+
+    // A browser leaves out of the copy the line feed that ends a label's text: a record's last
+    // step keeps it, as each step's line does.
+    CopyLines: function(Event) {
+      var Selection = getSelection();
+      var Record = Event.currentTarget;
+      if (Selection.rangeCount !== 1 || !Record.contains(Selection.anchorNode)) {
+        return;
+      }
+      var Range = Selection.getRangeAt(0);
+      var Copied = Selection.toString();
+      var ToEnd = document.createRange();
+      ToEnd.selectNodeContents(Record);
+      ToEnd.setStart(Range.endContainer, Range.endOffset);
+      var Rest = ToEnd.toString();
+      if ((Rest === '' || Rest === '\n') && Record.textContent.endsWith('\n') &&
+          !Copied.endsWith('\n')) {
+        Copied += '\n';
+      }
+      Event.clipboardData.setData('text/plain', Copied);
+      Event.preventDefault();
+    },
+
+    ErrorBox: function() {
+      var Box = document.getElementById('ErrorBox');
+      if (Box) {
+        return Box;
+      }
+      Box = document.createElement('dialog');
+      Box.id = 'ErrorBox';
+      Box.setAttribute('role', 'alertdialog');
+      Box.setAttribute('aria-labelledby', 'ErrorBoxTitle');
+      Box.setAttribute('aria-describedby', 'ErrorBoxMessage');
+      var Title = document.createElement('div');
+      Title.id = 'ErrorBoxTitle';
+      var Body = document.createElement('div');
+      Body.className = 'ErrorBoxBody';
+      Body.appendChild(Page.StopSign());
+      var Message = document.createElement('p');
+      Message.id = 'ErrorBoxMessage';
+      Body.appendChild(Message);
+      var Ok = document.createElement('button');
+      Ok.textContent = 'OK';
+      Ok.addEventListener('click', function() {
+        Box.close();
+      });
+      var Buttons = document.createElement('div');
+      Buttons.className = 'ErrorBoxButtons';
+      Buttons.appendChild(Ok);
+      Box.append(Title, Body, Buttons);
+      Box.addEventListener('close', function() {
+        _PageErrorBoxClose();
+      });
+      document.body.appendChild(Box);
+      return Box;
+    },
+
+    // A red disc crossed in white, as the desktops' error boxes show.
+    StopSign: function() {
+      var Namespace = 'http://www.w3.org/2000/svg';
+      var Sign = document.createElementNS(Namespace, 'svg');
+      Sign.setAttribute('viewBox', '0 0 32 32');
+      Sign.setAttribute('class', 'StopSign');
+      Sign.setAttribute('aria-hidden', 'true');
+      var Disc = document.createElementNS(Namespace, 'circle');
+      Disc.setAttribute('cx', '16');
+      Disc.setAttribute('cy', '16');
+      Disc.setAttribute('r', '15');
+      var Cross = document.createElementNS(Namespace, 'path');
+      Cross.setAttribute('d', 'M10 10L22 22M22 10L10 22');
+      Sign.append(Disc, Cross);
+      return Sign;
+    },
+  },
+
+  PageSetWindow__deps: ['$Page'],
+  PageSetWindow: function(Title, ClientWidth, ClientHeight, FontFace, FontPixels) {
+    document.title = UTF8ToString(Title);
+    var Form = document.createElement('div');
+    Form.id = 'Form1';
+    Form.hidden = true;
+    Form.style.setProperty('--ClientWidth', ClientWidth + 'px');
+    Form.style.setProperty('--ClientHeight', ClientHeight + 'px');
+    Form.style.width = 'var(--ClientWidth)';
+    Form.style.height = 'var(--ClientHeight)';
+    // The designed face where the system has it, else the sans-serif of the other windows.
+    Form.style.fontFamily = '"' + UTF8ToString(FontFace) + '", "DejaVu Sans", sans-serif';
+    Form.style.fontSize = FontPixels + 'px';
+    document.body.appendChild(Form);
+    Page.Form = Form;
+  },
+
+  PageCreateControl__deps: ['$Page'],
+  PageCreateControl: function(Id, Name, Kind, Left, Top, Width, Height, FontPixels, Bold,
+                              TextColour, Background, MaxLength, Caption, AccessibleName,
+                              ToolTip) {
+    var KindName = UTF8ToString(Kind);
+    var Tag = {Edit: 'input', Button: 'button', ArrowButton: 'button'}[KindName] || 'div';
+    var Control = document.createElement(Tag);
+    Control.id = UTF8ToString(Name);
+    Control.className = KindName;
+    var Style = Control.style;
+    Style.left = Left + 'px';
+    Style.top = Top + 'px';
+    if (Width > 0) {
+      Style.width = Width + 'px';
+      Style.height = Height + 'px';
+    }
+    Style.fontSize = FontPixels + 'px';
+    Control.dataset.fontPixels = FontPixels;
+    Style.fontWeight = Bold ? 'bold' : 'normal';
+    if (TextColour >= 0) {
+      Style.color = Page.Colour(TextColour);
+    }
+    if (Background >= 0) {
+      Style.backgroundColor = Page.Colour(Background);
+    }
+    var Text = UTF8ToString(Caption);
+    if (KindName === 'Edit') {
+      Control.type = 'text';
+      Control.value = Text;
+      Control.maxLength = MaxLength;
+      Control.autocomplete = 'off';
+      Control.spellcheck = false;
+      Control.setAttribute('autocapitalize', 'off');
+      Control.setAttribute('autocorrect', 'off');
+      Page.Entry(Control);
+    } else {
+      Control.textContent = Text;
+    }
+    if (Tag === 'button') {
+      Control.type = 'button';
+    }
+    var Spoken = UTF8ToString(AccessibleName);
+    if (Spoken) {
+      Control.setAttribute('aria-label', Spoken);
+    }
+    var Tip = UTF8ToString(ToolTip);
+    if (Tip) {
+      Control.title = Tip;
+    }
+    if (KindName === 'Label' && !Text) {
+      // Shown as the window's work goes on: a screen reader says each new one.
+      Control.setAttribute('aria-live', 'polite');
+    }
+    if (KindName === 'Button') {
+      Control.addEventListener('click', function() {
+        Page.Press(Id);
+      });
+    } else if (KindName === 'ArrowButton') {
+      Page.Arrow(Control, function() {
+        _PageClick(Id);
+      }, _PageHome, _PageEnd);
+    } else if (KindName === 'Label') {
+      Control.addEventListener('copy', Page.CopyLines);
+    }
+    Page.Form.appendChild(Control);
+  },
+
+  PageSetGlyph__deps: ['$Page'],
+  PageSetGlyph: function(Name, Rows) {
+    var Button = Page.Element(Name);
+    var Pixels = UTF8ToString(Rows);
+    var Canvas = document.createElement('canvas');
+    Canvas.width = Canvas.height = 16;
+    Canvas.setAttribute('aria-hidden', 'true');
+    var Context = Canvas.getContext('2d');
+    var Colours = {'#': '#000000', 'r': '#ff0000'};
+    for (var At = 0; At < Pixels.length; ++At) {
+      if (Colours[Pixels[At]]) {
+        Context.fillStyle = Colours[Pixels[At]];
+        Context.fillRect(At % 16, Math.floor(At / 16), 1, 1);
+      }
+    }
+    Button.appendChild(Canvas);
+  },
+
+  PageShow__deps: ['$Page'],
+  PageShow: function(FirstEntry) {
+    var Absent = document.getElementById('Absence');
+    if (Absent) {
+      Absent.remove();
+    }
+    Page.Form.hidden = false;
+    var Entry = Page.Element(FirstEntry);
+    Entry.focus();
+    Entry.select();
+  },
+
+  PageEntryText__deps: ['$Page', 'malloc'],
+  PageEntryText: function(Name) {
+    var Text = Page.Element(Name).value;
+    var Size = lengthBytesUTF8(Text) + 1;
+    var Copy = _malloc(Size);
+    if (Copy) {
+      stringToUTF8(Text, Copy, Size);
+    }
+    return Copy;
+  },
+
+  PageSetCaption__deps: ['$Page'],
+  PageSetCaption: function(Name, Caption, Whole) {
+    var Label = Page.Element(Name);
+    Label.textContent = UTF8ToString(Caption);
+    var Pixels = Number(Label.dataset.fontPixels);
+    Label.style.fontSize = Pixels + 'px';
+    while (Whole && Pixels > 1 && Label.scrollWidth > Label.clientWidth) {
+      Label.style.fontSize = --Pixels + 'px';
+    }
+  },
+
+  PageSetWaitCursor: function(Waiting) {
+    document.documentElement.classList.toggle('Attente', !!Waiting);
+  },
+
+  PageShowErrorBox__deps: ['$Page'],
+  PageShowErrorBox: function(Title, Message) {
+    var Box = Page.ErrorBox();
+    document.getElementById('ErrorBoxTitle').textContent = UTF8ToString(Title);
+    document.getElementById('ErrorBoxMessage').textContent = UTF8ToString(Message);
+    Box.showModal();
+    Box.querySelector('button').focus();
+  },
+
+  PageSelectEntry__deps: ['$Page'],
+  PageSelectEntry: function(Name) {
+    var Entry = Page.Element(Name);
+    Entry.focus();
+    Entry.select();
+  },
+});
