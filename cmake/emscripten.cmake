@@ -27,7 +27,7 @@ set(CMAKE_CXX_FLAGS_INIT -fexceptions)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
 
 # What is built here runs under the Node that Emscripten itself runs (Debian's), whichever Node
-# comes first on the PATH: test listing, tests and the benchmark's Node half.
+# comes first on the PATH: the listing of the tests and the tests themselves.
 execute_process(COMMAND /usr/bin/em-config NODE_JS
     OUTPUT_VARIABLE ARDOISINE_NODE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY
 )
