@@ -27,6 +27,13 @@ TRect ScaledPlace(const TRect& Place) {
             Scaled(Place.Height, Dpi)};
 }
 
+LOGFONTW LogicalFontOf(HWND Control) {
+    LOGFONTW Logical{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control, WM_GETFONT, 0, 0)), sizeof(Logical),
+               &Logical);
+    return Logical;
+}
+
 TDrawnFont FontOf(HWND Control) {
     return DrawnFont(reinterpret_cast<HFONT>(SendMessageW(Control, WM_GETFONT, 0, 0)));
 }
@@ -85,7 +92,12 @@ TEST_F(TLayoutTest, ControlsSitAsTheTableSaysWithTheirFonts) {
         const TDrawnFont Font = FontOf(Window);
         EXPECT_EQ(Font.Face, Face) << Layout.Name;
         EXPECT_EQ(Font.Bold, Layout.Bold) << Layout.Name;
-        EXPECT_EQ(Font.Pixels, Scaled(Layout.FontPixels, ExpectedDpi())) << Layout.Name;
+        // Asked for at the scaled size; drawn at it, but that a face may round a size it was not
+        // made for, away from 96 dpi, by a pixel.
+        const int Pixels = Scaled(Layout.FontPixels, ExpectedDpi());
+        EXPECT_EQ(LogicalFontOf(Window).lfHeight, -Pixels) << Layout.Name;
+        EXPECT_NEAR(Font.Pixels, Pixels, ExpectedDpi() == USER_DEFAULT_SCREEN_DPI ? 0 : 1)
+            << Layout.Name;
     }
 }
 
@@ -95,11 +107,10 @@ TEST_F(TLayoutTest, TheCounterShrinksOnlyWhenItsTextMustToFit) {
     const int Designed = Scaled(LayoutOf(TControl::Label3).FontPixels, ExpectedDpi());
     RECT Client;
     GetClientRect(Control(TControl::Label3), &Client);
-    const std::wstring Face = FontOf(Control(TControl::Label3)).Face;
     const auto WidthAt = [&](int Pixels, const std::wstring& Text) {
-        HFONT Font = CreateFontW(-Pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 DEFAULT_PITCH | FF_SWISS, Face.c_str());
+        LOGFONTW Logical = LogicalFontOf(Control(TControl::Label3));
+        Logical.lfHeight = -Pixels;
+        HFONT Font = CreateFontIndirectW(&Logical);
         const LONG Width = TextSize(Font, Text).cx;
         DeleteObject(Font);
         return Width;
@@ -107,7 +118,7 @@ TEST_F(TLayoutTest, TheCounterShrinksOnlyWhenItsTextMustToFit) {
     for (const char* Counter : {"1/11", "1/0", "99999/99999", "175873/175873", "1/6"}) {
         Form.SetCaption(TControl::Label3, Counter);
         const std::wstring Text(Counter, Counter + std::string_view(Counter).size());
-        const int Pixels = FontOf(Control(TControl::Label3)).Pixels;
+        const int Pixels = -LogicalFontOf(Control(TControl::Label3)).lfHeight;
         EXPECT_LE(TextSize(FontHandleOf(TControl::Label3), Text).cx, Client.right) << Counter;
         EXPECT_LE(Pixels, Designed) << Counter;
         if (Pixels < Designed) {
@@ -115,7 +126,7 @@ TEST_F(TLayoutTest, TheCounterShrinksOnlyWhenItsTextMustToFit) {
         }
     }
     Form.SetCaption(TControl::Label3, "1/11");
-    EXPECT_EQ(FontOf(Control(TControl::Label3)).Pixels, Designed);
+    EXPECT_EQ(-LogicalFontOf(Control(TControl::Label3)).lfHeight, Designed);
 }
 
 // The first column and row where Drawn shows anything but Background.
