@@ -78,19 +78,88 @@ TEST_F(THeldArrowTest, SpaceOrEnterHeldDownPagesOnAtTheKeyboardsRepeat) {
     }
 }
 
-TEST_F(THeldArrowTest, TheMouseHeldDownPagesOnUntilItsRelease) {
-    const HWND Arrow = Control(TControl::BitBtn2);
+// The keyboard's settings, as Windows documents them: the delay before a key repeats, from 0
+// (250 ms) to 3 (1 s), and its rate, from 0 (about 2.5 repeats a second) to 31 (about 30).
+DWORD KeyboardDelay() {
+    int Setting = 0;
+    SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &Setting, 0);
+    return static_cast<DWORD>(Setting + 1) * 250;
+}
+
+double RepeatsPerSecond() {
+    DWORD Setting = 0;
+    SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &Setting, 0);
+    return 2.5 + Setting * (30 - 2.5) / 31;
+}
+
+class TMouseHoldTest : public THeldArrowTest {
+protected:
+    void ButtonDown(int X, int Y) {
+        Start = GetTickCount();
+        SendMessageW(Control(TControl::BitBtn2), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(X, Y));
+    }
+    void MouseMove(int X, int Y) {
+        SendMessageW(Control(TControl::BitBtn2), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(X, Y));
+    }
+    void ButtonUp(int X, int Y) {
+        SendMessageW(Control(TControl::BitBtn2), WM_LBUTTONUP, 0, MAKELPARAM(X, Y));
+        Pump(0);
+    }
+    // Runs the message loop until Milliseconds after the press, noting when each page turned,
+    // in milliseconds from the press.
+    std::vector<DWORD> PagesUntil(DWORD Milliseconds) {
+        std::vector<DWORD> Pages;
+        int Shown = Position();
+        while (GetTickCount() - Start < Milliseconds) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+            Pump(0);
+            for (; Shown < Position(); ++Shown) {
+                Pages.push_back(GetTickCount() - Start);
+            }
+        }
+        return Pages;
+    }
+
+    DWORD Start = 0;
+};
+
+// The first page comes once the press has lasted the keyboard's delay, the next at its rate of
+// repeats (a busy machine may turn them late, never early), and one more on release.
+TEST_F(TMouseHoldTest, TheMouseHeldDownPagesOnAtTheKeyboardsDelayAndRate) {
+    const double Interval = 1000 / RepeatsPerSecond();
     const int Before = Position();
-    int Delay = 0;
-    SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &Delay, 0);
-    SendMessageW(Arrow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    Pump(static_cast<DWORD>(Delay + 1) * 250 + 500);
-    SendMessageW(Arrow, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    const int Held = Position() - Before;
-    // At least two repeats, then the release's own press; nothing more once released.
-    EXPECT_GE(Held, 3);
-    Pump(300);
-    EXPECT_EQ(Position() - Before, Held);
+    ButtonDown(5, 5);
+    const std::vector<DWORD> Pages =
+        PagesUntil(KeyboardDelay() + static_cast<DWORD>(12 * Interval));
+    ButtonUp(5, 5);
+    ASSERT_GE(Pages.size(), 3U) << "pages while held";
+    // A timer may come a tick early.
+    EXPECT_GE(Pages.front() + 16, KeyboardDelay());
+    const double Mean =
+        static_cast<double>(Pages.back() - Pages.front()) / static_cast<double>(Pages.size() - 1);
+    EXPECT_GE(Mean, 0.8 * Interval);
+    EXPECT_LE(Mean, 2.5 * Interval);
+    EXPECT_EQ(Position() - Before, static_cast<int>(Pages.size()) + 1);
+    Pump(200);
+    EXPECT_EQ(Position() - Before, static_cast<int>(Pages.size()) + 1) << "after the release";
+}
+
+// Dragged off the arrow, the pointer stops its paging, and its release there presses nothing;
+// back on it, the paging goes on.
+TEST_F(TMouseHoldTest, NoPagingOnceThePointerLeavesTheArrow) {
+    const int Before = Position();
+    ButtonDown(5, 5);
+    MouseMove(-30, 5);
+    EXPECT_TRUE(PagesUntil(KeyboardDelay() + 300).empty()) << "off the arrow";
+    MouseMove(5, 5);
+    EXPECT_FALSE(PagesUntil(KeyboardDelay() + 600).empty()) << "back on it";
+    MouseMove(-30, 5);
+    Pump(100);
+    const int Moved = Position();
+    ButtonUp(-30, 5);
+    Pump(200);
+    EXPECT_EQ(Position(), Moved) << "released off the arrow";
+    EXPECT_GT(Moved, Before);
 }
 
 } // namespace
