@@ -80,16 +80,17 @@ TEST_F(THeldArrowTest, SpaceOrEnterHeldDownPagesOnAtTheKeyboardsRepeat) {
 
 // The keyboard's settings, as Windows documents them: the delay before a key repeats, from 0
 // (250 ms) to 3 (1 s), and its rate, from 0 (about 2.5 repeats a second) to 31 (about 30).
-DWORD KeyboardDelay() {
-    int Setting = 0;
-    SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &Setting, 0);
-    return static_cast<DWORD>(Setting + 1) * 250;
-}
+struct TKeyboard {
+    DWORD Delay;
+    double RepeatsPerSecond;
+};
 
-double RepeatsPerSecond() {
-    DWORD Setting = 0;
-    SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &Setting, 0);
-    return 2.5 + Setting * (30 - 2.5) / 31;
+TKeyboard KeyboardSettings() {
+    int Delay = 0;
+    DWORD Speed = 0;
+    SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &Delay, 0);
+    SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &Speed, 0);
+    return {static_cast<DWORD>(Delay + 1) * 250, 2.5 + Speed * (30 - 2.5) / 31};
 }
 
 class TMouseHoldTest : public THeldArrowTest {
@@ -126,15 +127,15 @@ protected:
 // The first page comes once the press has lasted the keyboard's delay, the next at its rate of
 // repeats (a busy machine may turn them late, never early), and one more on release.
 TEST_F(TMouseHoldTest, TheMouseHeldDownPagesOnAtTheKeyboardsDelayAndRate) {
-    const double Interval = 1000 / RepeatsPerSecond();
+    const TKeyboard Keyboard = KeyboardSettings();
+    const double Interval = 1000 / Keyboard.RepeatsPerSecond;
     const int Before = Position();
     ButtonDown(5, 5);
-    const std::vector<DWORD> Pages =
-        PagesUntil(KeyboardDelay() + static_cast<DWORD>(12 * Interval));
+    const std::vector<DWORD> Pages = PagesUntil(Keyboard.Delay + static_cast<DWORD>(12 * Interval));
     ButtonUp(5, 5);
     ASSERT_GE(Pages.size(), 3U) << "pages while held";
     // A timer may come a tick early.
-    EXPECT_GE(Pages.front() + 16, KeyboardDelay());
+    EXPECT_GE(Pages.front() + 16, Keyboard.Delay);
     const double Mean =
         static_cast<double>(Pages.back() - Pages.front()) / static_cast<double>(Pages.size() - 1);
     EXPECT_GE(Mean, 0.8 * Interval);
@@ -147,12 +148,13 @@ TEST_F(TMouseHoldTest, TheMouseHeldDownPagesOnAtTheKeyboardsDelayAndRate) {
 // Dragged off the arrow, the pointer stops its paging, and its release there presses nothing;
 // back on it, the paging goes on.
 TEST_F(TMouseHoldTest, NoPagingOnceThePointerLeavesTheArrow) {
+    const DWORD Delay = KeyboardSettings().Delay;
     const int Before = Position();
     ButtonDown(5, 5);
     MouseMove(-30, 5);
-    EXPECT_TRUE(PagesUntil(KeyboardDelay() + 300).empty()) << "off the arrow";
+    EXPECT_TRUE(PagesUntil(Delay + 300).empty()) << "off the arrow";
     MouseMove(5, 5);
-    EXPECT_FALSE(PagesUntil(KeyboardDelay() + 600).empty()) << "back on it";
+    EXPECT_FALSE(PagesUntil(Delay + 600).empty()) << "back on it";
     MouseMove(-30, 5);
     Pump(100);
     const int Moved = Position();
