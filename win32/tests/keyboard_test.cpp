@@ -54,6 +54,20 @@ TEST_F(TWindowTest, EnterPressesAFocusedButtonButNotAnEntry) {
     EXPECT_TRUE(ShownBoxes.empty());
 }
 
+// Held down, Enter presses « Calculer » once: its repeats do not calculate again, which would
+// bring the view back to the first record.
+TEST_F(TWindowTest, EnterHeldOnCalculerCalculatesOnce) {
+    TypeAll({L"1", L"2", L"3", L"0", L"0", L"0", L"6"});
+    SetFocus(Control(TControl::Button1));
+    KeyDown(VK_RETURN);
+    BitBtn2Click(Form);
+    ASSERT_EQ(Text(TControl::Label3), L"2/6");
+    KeyDown(VK_RETURN, true);
+    KeyDown(VK_RETURN, true);
+    KeyUp(VK_RETURN);
+    EXPECT_EQ(Text(TControl::Label3), L"2/6");
+}
+
 class THeldArrowTest : public TWindowTest {
 protected:
     THeldArrowTest() {

@@ -20,11 +20,15 @@ TRect PlaceOf(HWND Control) {
     return {Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top};
 }
 
-// The table's place at the window's resolution.
+// Designed pixels at the window's resolution: 1.5 times as many at 144 dpi as at 96, halves
+// rounded up.
+int AtDpi(int Pixels) {
+    return (Pixels * static_cast<int>(ExpectedDpi()) * 2 + USER_DEFAULT_SCREEN_DPI) /
+           (2 * USER_DEFAULT_SCREEN_DPI);
+}
+
 TRect ScaledPlace(const TRect& Place) {
-    const UINT Dpi = ExpectedDpi();
-    return {Scaled(Place.Left, Dpi), Scaled(Place.Top, Dpi), Scaled(Place.Width, Dpi),
-            Scaled(Place.Height, Dpi)};
+    return {AtDpi(Place.Left), AtDpi(Place.Top), AtDpi(Place.Width), AtDpi(Place.Height)};
 }
 
 LOGFONTW LogicalFontOf(HWND Control) {
@@ -55,8 +59,8 @@ TEST_F(TLayoutTest, TheWindowOpensWhereDesignedWithTheWholeClientArea) {
     EXPECT_EQ(Outer.top, WindowLayout.Outer.Top);
     RECT Client;
     GetClientRect(Form.Handle(), &Client);
-    EXPECT_EQ(Client.right, Scaled(WindowLayout.ClientWidth, ExpectedDpi()));
-    EXPECT_EQ(Client.bottom, Scaled(WindowLayout.ClientHeight, ExpectedDpi()));
+    EXPECT_EQ(Client.right, AtDpi(WindowLayout.ClientWidth));
+    EXPECT_EQ(Client.bottom, AtDpi(WindowLayout.ClientHeight));
     // The system's frame for a window of this style, as it would draw it round any client area.
     RECT Frame{0, 0, 0, 0};
     AdjustWindowRectExForDpi(&Frame, WS_OVERLAPPEDWINDOW, FALSE, 0, USER_DEFAULT_SCREEN_DPI);
@@ -94,7 +98,7 @@ TEST_F(TLayoutTest, ControlsSitAsTheTableSaysWithTheirFonts) {
         EXPECT_EQ(Font.Bold, Layout.Bold) << Layout.Name;
         // Asked for at the scaled size; drawn at it, but that a face may round a size it was not
         // made for, away from 96 dpi, by a pixel.
-        const int Pixels = Scaled(Layout.FontPixels, ExpectedDpi());
+        const int Pixels = AtDpi(Layout.FontPixels);
         EXPECT_EQ(LogicalFontOf(Window).lfHeight, -Pixels) << Layout.Name;
         EXPECT_NEAR(Font.Pixels, Pixels, ExpectedDpi() == USER_DEFAULT_SCREEN_DPI ? 0 : 1)
             << Layout.Name;
@@ -104,7 +108,7 @@ TEST_F(TLayoutTest, ControlsSitAsTheTableSaysWithTheirFonts) {
 // The counter keeps its designed size whenever its text fits the label, and is drawn at the
 // largest size that fits only when it does not.
 TEST_F(TLayoutTest, TheCounterShrinksOnlyWhenItsTextMustToFit) {
-    const int Designed = Scaled(LayoutOf(TControl::Label3).FontPixels, ExpectedDpi());
+    const int Designed = AtDpi(LayoutOf(TControl::Label3).FontPixels);
     RECT Client;
     GetClientRect(Control(TControl::Label3), &Client);
     const auto WidthAt = [&](int Pixels, const std::wstring& Text) {
@@ -235,8 +239,9 @@ TEST_F(TLayoutTest, LabelsAndBevelAreDrawnInTheirColours) {
     }
 }
 
-// After the window is resized, each control shows on the screen just what it draws alone,
-// wherever no control above it covers it: none has drawn into another's place.
+// After the window is resized, each control shows on the screen just what it draws alone: none
+// has drawn into another's place. Only a label may lie beneath another control, as the counter's
+// ends lie beneath the arrows' inner edges.
 TEST_F(TLayoutTest, NoControlIsDrawnOverAnotherAfterAResize) {
     TypeAll({L"1", L"2", L"3", L"0", L"0", L"0", L"6"});
     Click(TControl::Button1);
@@ -255,6 +260,11 @@ TEST_F(TLayoutTest, NoControlIsDrawnOverAnotherAfterAResize) {
         if (!IsWindowVisible(Child)) {
             continue;
         }
+        const auto Layout = std::find_if(
+            ControlLayouts.begin(), ControlLayouts.end(),
+            [&](const TControlLayout& Layout) { return Control(Layout.Control) == Child; });
+        ASSERT_NE(Layout, ControlLayouts.end());
+        const bool MayBeCovered = Layout->Kind == TControlKind::Label;
         const TDrawn Alone(Child);
         POINT Origin{0, 0};
         MapWindowPoints(Child, Form.Handle(), &Origin, 1);
@@ -262,16 +272,14 @@ TEST_F(TLayoutTest, NoControlIsDrawnOverAnotherAfterAResize) {
         for (int Y = 0; Y < Alone.Height(); ++Y) {
             for (int X = 0; X < Alone.Width(); ++X) {
                 const POINT At{Origin.x + X, Origin.y + Y};
-                const bool Covered = std::any_of(Above.begin(), Above.end(), [&](const RECT& Rect) {
-                    return PtInRect(&Rect, At) != FALSE;
-                });
+                const bool Covered =
+                    MayBeCovered && std::any_of(Above.begin(), Above.end(), [&](const RECT& Rect) {
+                        return PtInRect(&Rect, At) != FALSE;
+                    });
                 Overdrawn += !Covered && Screen.Pixel(At.x, At.y) != Alone.Pixel(X, Y) ? 1 : 0;
             }
         }
-        const auto Layout = std::find_if(
-            ControlLayouts.begin(), ControlLayouts.end(),
-            [&](const TControlLayout& Layout) { return Control(Layout.Control) == Child; });
-        EXPECT_EQ(Overdrawn, 0) << (Layout != ControlLayouts.end() ? Layout->Name : "?");
+        EXPECT_EQ(Overdrawn, 0) << Layout->Name;
         RECT Place;
         GetWindowRect(Child, &Place);
         MapWindowPoints(nullptr, Form.Handle(), reinterpret_cast<POINT*>(&Place), 2);
