@@ -80,4 +80,14 @@ TEST_F(TCopyTest, TheLabelLooksAsIfItCouldNotBeSelected) {
     EXPECT_TRUE(Selectable == Fixed);
 }
 
+// Before any calculation the label is empty: its menu offers nothing to copy nor to select.
+TEST_F(TFormTest, TheEmptyChainsContextMenuOffersNothing) {
+    QMenu& Menu = OpenContextMenu("Label1");
+    ASSERT_EQ(EntriesOf(Menu).size(), 2);
+    for (const QAction* Action : Menu.actions()) {
+        EXPECT_TRUE(Action->isSeparator() || !Action->isEnabled()) << Action->text().toStdString();
+    }
+    Menu.close();
+}
+
 } // namespace

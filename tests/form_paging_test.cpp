@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStyleHints>
 #include <QTest>
@@ -140,6 +141,29 @@ TEST_F(TPagingTest, AnArrowHeldDownPagesOnAtThePlatformsRepeatRate) {
         ExpectRecordAndCounterAgree(What);
     }
     EXPECT_TRUE(ShownBoxes.empty());
+}
+
+// A key held down reaches the window as the keyboard repeats it: a press, then a release and a
+// press marked as repeats for each repeat, then the release. The arrow pages on its own timer,
+// whatever the key: held for less than its delay, once, as the key comes up.
+TEST_F(TPagingTest, AKeyHeldDownBrieflyPagesOnceWhateverItsRepeats) {
+    Calculate(OneTwoThreeToSix);
+    for (const Qt::Key Key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        const QString Name = QKeySequence(Key).toString();
+        QWidget* Arrow = Control("BitBtn2");
+        Press("BitBtn2", Qt::Key_Home);
+        const auto Send = [&](QEvent::Type Type, bool Repeat) {
+            QKeyEvent Event(Type, Key, Qt::NoModifier, Key == Qt::Key_Space ? " " : "\r", Repeat);
+            QApplication::sendEvent(Arrow, &Event);
+        };
+        Send(QEvent::KeyPress, false);
+        for (int Repeat = 0; Repeat < 3; ++Repeat) {
+            Send(QEvent::KeyRelease, true);
+            Send(QEvent::KeyPress, true);
+        }
+        Send(QEvent::KeyRelease, false);
+        EXPECT_EQ(SolutionIndex, 1) << Name.toStdString();
+    }
 }
 
 TEST_F(TPagingTest, TheWholeCounterFitsItsLabelUpToTheLongestList) {

@@ -1,4 +1,5 @@
 #include "form/arrowglyphs.h"
+#include "form/captionfit.h"
 #include "form/layout.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,19 @@ TEST(ArrowGlyphs, AreTheDesignedArrows) {
         }
     }
     EXPECT_EQ(Wrong, 0) << "pixels unlike the design";
+}
+
+// A caption 10 px wide per pixel of font size, designed at 16 px: it keeps that size up to a
+// label exactly as wide as it, and takes the largest size that fits below.
+TEST(FittedPixels, KeepsTheDesignedSizeWhileTheCaptionFitsElseTheLargestThatDoes) {
+    const auto TenPerPixel = [](int Pixels) { return 10 * Pixels; };
+    const struct {
+        int Available;
+        int Pixels;
+    } Cases[] = {{200, 16}, {160, 16}, {159, 15}, {150, 15}, {35, 3}, {0, 1}};
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(FittedPixels(16, Case.Available, TenPerPixel), Case.Pixels) << Case.Available;
+    }
 }
 
 } // namespace

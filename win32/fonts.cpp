@@ -1,7 +1,6 @@
 #include "win32/fonts.h"
 
-#include "form/form.h"
-#include "win32/text.h"
+#include "form/captionfit.h"
 
 #include <cwchar>
 
@@ -28,17 +27,6 @@ bool DrawsEverySize(const std::wstring& Face, UINT Dpi) {
     return true;
 }
 
-// The counter's font: its designed size, or the largest smaller one in which Widest fits Width.
-HFONT CreateFitted(const std::wstring& Face, int Pixels, bool Bold, int Width,
-                   const std::wstring& Widest) {
-    HFONT Font = CreateFace(Face, Pixels, Bold);
-    while (Pixels > 1 && TextSize(Font, Widest).cx > Width) {
-        DeleteObject(Font);
-        Font = CreateFace(Face, --Pixels, Bold);
-    }
-    return Font;
-}
-
 } // namespace
 
 int Scaled(int Pixels, UINT Dpi) {
@@ -60,10 +48,6 @@ std::wstring WindowFace(UINT Dpi) {
     std::wstring Face = DrawnFont(Font).Face;
     DeleteObject(Font);
     return Face;
-}
-
-std::wstring WidestCounter() {
-    return ToUtf16(CounterText(MostRecords - 1, MostRecords));
 }
 
 TDrawnFont DrawnFont(HFONT Font) {
@@ -89,18 +73,13 @@ SIZE TextSize(HFONT Font, const std::wstring& Text) {
     return Size;
 }
 
-TFonts::TFonts(UINT Dpi) {
-    const std::wstring Face = WindowFace(Dpi);
+TFonts::TFonts(UINT Dpi) : Dpi(Dpi), Face(WindowFace(Dpi)) {
     for (const TControlLayout& Layout : ControlLayouts) {
         if (Layout.Kind == TControlKind::Bevel) {
             continue; // a frame, with no text
         }
-        const int Pixels = Scaled(Layout.FontPixels, Dpi);
         Fonts[static_cast<std::size_t>(Layout.Control)] =
-            Layout.Control == TControl::Label3
-                ? CreateFitted(Face, Pixels, Layout.Bold, Scaled(Layout.Place.Width, Dpi),
-                               WidestCounter())
-                : CreateFace(Face, Pixels, Layout.Bold);
+            CreateFace(Face, Scaled(Layout.FontPixels, Dpi), Layout.Bold);
     }
 }
 
@@ -108,4 +87,25 @@ TFonts::~TFonts() {
     for (HFONT Font : Fonts) {
         DeleteObject(Font);
     }
+    for (const auto& [Pixels, Font] : SmallerCounterFonts) {
+        DeleteObject(Font);
+    }
+}
+
+HFONT TFonts::CounterFont(const std::wstring& Caption) {
+    const TControlLayout& Layout = LayoutOf(TControl::Label3);
+    const int Designed = Scaled(Layout.FontPixels, Dpi);
+    const auto FontAt = [&](int Pixels) {
+        if (Pixels == Designed) {
+            return Of(TControl::Label3);
+        }
+        auto [Made, IsNew] = SmallerCounterFonts.try_emplace(Pixels, nullptr);
+        if (IsNew) {
+            Made->second = CreateFace(Face, Pixels, Layout.Bold);
+        }
+        return Made->second;
+    };
+    return FontAt(FittedPixels(Designed, Scaled(Layout.Place.Width, Dpi), [&](int Pixels) {
+        return static_cast<int>(TextSize(FontAt(Pixels), Caption).cx);
+    }));
 }

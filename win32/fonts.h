@@ -3,6 +3,7 @@
 #include "form/layout.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <windows.h>
 
@@ -13,12 +14,7 @@ int Scaled(int Pixels, UINT Dpi);
 // face it has.
 std::wstring WindowFace(UINT Dpi);
 
-// The longest counter a search can make: as many records as it ever finds, the last on show.
-std::wstring WidestCounter();
-
-// Every control's font at one resolution, as designed, but for the counter's: that one is made
-// smaller, only as far as it must, for the widest counter to fit its label whole, since a digit
-// cut off would show a wrong number.
+// Every control's font at one resolution, as designed; and the counter's for each of its texts.
 class TFonts {
 public:
     explicit TFonts(UINT Dpi);
@@ -27,9 +23,16 @@ public:
     TFonts& operator=(const TFonts&) = delete;
 
     HFONT Of(TControl Control) const { return Fonts[static_cast<std::size_t>(Control)]; }
+    // The counter's designed font, or the largest smaller one in which Caption fits the label
+    // whole, since a digit cut off would show a wrong number.
+    HFONT CounterFont(const std::wstring& Caption);
 
 private:
+    UINT Dpi;
+    std::wstring Face;
     std::array<HFONT, ControlLayouts.size()> Fonts{};
+    // The counter's smaller sizes, each made the first time a caption needs it.
+    std::map<int, HFONT> SmallerCounterFonts;
 };
 
 // How the system draws a font: in the face asked for or another in its place, its characters so

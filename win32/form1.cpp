@@ -27,6 +27,13 @@ COLORREF ColourRef(const TColour& Colour) {
     return RGB(Colour.Red, Colour.Green, Colour.Blue);
 }
 
+std::wstring WindowTextOf(HWND Window) {
+    std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Window)) + 1, L'\0');
+    Text.resize(static_cast<std::size_t>(
+        GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
+    return Text;
+}
+
 RECT ScaledRect(const TRect& Place, UINT Dpi) {
     const int Left = Scaled(Place.Left, Dpi);
     const int Top = Scaled(Place.Top, Dpi);
@@ -40,20 +47,17 @@ struct TWindowKind {
 };
 
 TWindowKind KindOf(const TControlLayout& Layout) {
-    // Each focusable control is a group of its own, so that the dialog manager's arrow keys
-    // never walk the focus onto the labels.
-    constexpr DWORD Focusable = WS_TABSTOP | WS_GROUP;
     if (Layout.Control == TControl::Label1) {
         // Without ES_AUTOHSCROLL the box would wrap a long line instead of clipping it.
         return {WC_EDITW, ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL, 0};
     }
     switch (Layout.Kind) {
     case TControlKind::Edit:
-        return {WC_EDITW, Focusable | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        return {WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case TControlKind::Button:
-        return {WC_BUTTONW, Focusable | BS_PUSHBUTTON, 0};
+        return {WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, 0};
     case TControlKind::ArrowButton:
-        return {WC_BUTTONW, Focusable | BS_PUSHBUTTON | BS_ICON, 0};
+        return {WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON | BS_ICON, 0};
     default:
         return {WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
     }
@@ -131,10 +135,7 @@ bool TForm1::IsDialogKey(MSG& Message) {
 }
 
 std::string TForm1::EntryText(TControl Entry) const {
-    std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Control(Entry))) + 1, L'\0');
-    Text.resize(static_cast<std::size_t>(
-        GetWindowTextW(Control(Entry), Text.data(), static_cast<int>(Text.size()))));
-    return ToUtf8(Text);
+    return ToUtf8(WindowTextOf(Control(Entry)));
 }
 
 void TForm1::SetCaption(TControl Label, std::string_view Caption) {
@@ -145,6 +146,10 @@ void TForm1::SetCaption(TControl Label, std::string_view Caption) {
             Text += L'\r';
         }
         Text += Character;
+    }
+    if (Label == TControl::Label3) {
+        SendMessageW(Control(Label), WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->CounterFont(Text)),
+                     FALSE);
     }
     SetWindowTextW(Control(Label), Text.c_str());
 }
@@ -246,11 +251,13 @@ void TForm1::CreateControls() {
             continue;
         }
         const TWindowKind Kind = KindOf(Layout);
-        const HWND Child =
-            CreateWindowExW(Kind.ExStyle, Kind.Class, WindowText(Layout).c_str(),
-                            WS_CHILD | WS_VISIBLE | Kind.Style, 0, 0, 0, 0, Window,
-                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IdOf(Layout.Control))),
-                            Instance(), nullptr);
+        // Each control is a group of its own, so that the dialog manager's arrow keys never walk
+        // the focus onto a label; none draws into another's place, where they touch.
+        const HWND Child = CreateWindowExW(
+            Kind.ExStyle, Kind.Class, WindowText(Layout).c_str(),
+            WS_CHILD | WS_VISIBLE | WS_GROUP | WS_CLIPSIBLINGS | Kind.Style, 0, 0, 0, 0, Window,
+            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IdOf(Layout.Control))), Instance(),
+            nullptr);
         Controls[static_cast<std::size_t>(Layout.Control)] = Child;
         if (Layout.Background) {
             Backgrounds[static_cast<std::size_t>(Layout.Control)] =
@@ -268,6 +275,14 @@ void TForm1::CreateControls() {
             AddToolTip(Tips, Child, Layout);
         }
     }
+    // The counter's ends lie under the arrows' inner edges: the labels go beneath every control,
+    // so that a button is drawn whole over a label it touches.
+    for (const TControlLayout& Layout : ControlLayouts) {
+        if (Layout.Kind == TControlKind::Label) {
+            SetWindowPos(Control(Layout.Control), HWND_BOTTOM, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
 }
 
 void TForm1::ApplyDpi(UINT NewDpi) {
@@ -281,7 +296,9 @@ void TForm1::ApplyDpi(UINT NewDpi) {
         if (Child == nullptr) {
             continue;
         }
-        const HFONT Font = NewFonts->Of(Layout.Control);
+        const HFONT Font = Layout.Control == TControl::Label3
+                               ? NewFonts->CounterFont(WindowTextOf(Child))
+                               : NewFonts->Of(Layout.Control);
         SendMessageW(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
         RECT Place = ScaledRect(Layout.Place, Dpi);
         if (Layout.Control == TControl::Label2) {

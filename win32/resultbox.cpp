@@ -49,6 +49,18 @@ LRESULT CALLBACK ResultBoxProc(HWND Box, UINT Message, WPARAM WParam, LPARAM LPa
             return 0;
         }
         break;
+    case WM_SETFONT: {
+        // The box sets its margins from each new font; a label draws from its edges.
+        const LRESULT Result = DefSubclassProc(Box, Message, WParam, LParam);
+        SendMessageW(Box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        return Result;
+    }
+    case WM_SETFOCUS: {
+        // A click gives it the focus, for Ctrl+C, but a label shows no caret.
+        const LRESULT Result = DefSubclassProc(Box, Message, WParam, LParam);
+        DestroyCaret();
+        return Result;
+    }
     case WM_CONTEXTMENU:
         SetFocus(Box); // shows the selection that the menu acts on
         ShowMenu(Box, LParam);
@@ -65,6 +77,5 @@ LRESULT CALLBACK ResultBoxProc(HWND Box, UINT Message, WPARAM WParam, LPARAM LPa
 } // namespace
 
 void MakeResultBox(HWND Box) {
-    SendMessageW(Box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SetWindowSubclass(Box, ResultBoxProc, SubclassId, 0);
 }

@@ -1,6 +1,7 @@
 #include "win32/tests/window_fixture.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +73,77 @@ TEST_F(TWindowTest, CtrlCCopiesTheRecordWithWindowsLineEnds) {
     }
     CloseClipboard();
     EXPECT_EQ(Text, L"1+2=3\r\n3+3=6\r\n");
+}
+
+// A click gives the record the focus, so that Ctrl+C reaches it, but as a label it shows no
+// caret, however it is reached.
+TEST_F(TWindowTest, TheRecordTakesAClickWithoutShowingACaret) {
+    TypeAll({L"1", L"2", L"3", L"0", L"0", L"0", L"6"});
+    Click(TControl::Button1);
+    ClickAt(TControl::Label1, 20, 10);
+    EXPECT_EQ(GetFocus(), Control(TControl::Label1));
+    SetFocus(Control(TControl::Edit1));
+    SetFocus(Control(TControl::Label1));
+    SendMessageW(Control(TControl::Label1), EM_SETSEL, 2, 2);
+    GUITHREADINFO Thread{};
+    Thread.cbSize = sizeof(Thread);
+    ASSERT_TRUE(GetGUIThreadInfo(0, &Thread));
+    EXPECT_EQ(Thread.hwndCaret, nullptr);
+}
+
+// What the record's context menu offered: each entry's text and whether it could be chosen.
+struct TMenuEntry {
+    std::wstring Text;
+    bool Enabled;
+
+    bool operator==(const TMenuEntry&) const = default;
+};
+
+void PrintTo(const TMenuEntry& Entry, std::ostream* Out) {
+    *Out << testing::PrintToString(Entry.Text) << (Entry.Enabled ? "" : " (greyed)");
+}
+
+std::vector<TMenuEntry> Offered;
+
+// Called by a timer from within the menu's own loop: notes the open menu's entries, then
+// closes it.
+void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR Timer, DWORD) {
+    const HWND Popup = FindWindowW(L"#32768", nullptr);
+    if (Popup == nullptr) {
+        return;
+    }
+    KillTimer(nullptr, Timer);
+    const auto Menu = reinterpret_cast<HMENU>(SendMessageW(Popup, MN_GETHMENU, 0, 0));
+    for (int Item = 0; Item < GetMenuItemCount(Menu); ++Item) {
+        wchar_t Text[64] = L"";
+        GetMenuStringW(Menu, static_cast<UINT>(Item), Text, 64, MF_BYPOSITION);
+        if (Text[0] != L'\0') {
+            const UINT State = GetMenuState(Menu, static_cast<UINT>(Item), MF_BYPOSITION);
+            Offered.push_back({Text, (State & (MF_GRAYED | MF_DISABLED)) == 0});
+        }
+    }
+    EndMenu();
+}
+
+TEST_F(TWindowTest, TheRecordsContextMenuOffersWhatCanBeDone) {
+    const auto Open = [this] {
+        Offered.clear();
+        SetTimer(nullptr, 0, 20, ReadOpenMenu);
+        SendMessageW(Control(TControl::Label1), WM_CONTEXTMENU,
+                     reinterpret_cast<WPARAM>(Control(TControl::Label1)), -1);
+        Pump(0);
+        return Offered;
+    };
+    const auto Entries = [](bool Copy, bool SelectAll) {
+        return std::vector<TMenuEntry>{{L"&Copier\tCtrl+C", Copy},
+                                       {L"Tout &s\u00e9lectionner\tCtrl+A", SelectAll}};
+    };
+    EXPECT_EQ(Open(), Entries(false, false)) << "with no record";
+    TypeAll({L"1", L"2", L"3", L"0", L"0", L"0", L"6"});
+    Click(TControl::Button1);
+    EXPECT_EQ(Open(), Entries(false, true)) << "with nothing selected";
+    SendMessageW(Control(TControl::Label1), EM_SETSEL, 0, 3);
+    EXPECT_EQ(Open(), Entries(true, true)) << "with a part selected";
 }
 
 } // namespace

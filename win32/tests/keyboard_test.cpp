@@ -54,6 +54,20 @@ TEST_F(TWindowTest, EnterPressesAFocusedButtonButNotAnEntry) {
     EXPECT_TRUE(ShownBoxes.empty());
 }
 
+// Held down, Enter presses « Calculer » once: its repeats do not calculate again, which would
+// bring the view back to the first record.
+TEST_F(TWindowTest, EnterHeldOnCalculerCalculatesOnce) {
+    TypeAll({L"1", L"2", L"3", L"0", L"0", L"0", L"6"});
+    SetFocus(Control(TControl::Button1));
+    KeyDown(VK_RETURN);
+    BitBtn2Click(Form);
+    ASSERT_EQ(Text(TControl::Label3), L"2/6");
+    KeyDown(VK_RETURN, true);
+    KeyDown(VK_RETURN, true);
+    KeyUp(VK_RETURN);
+    EXPECT_EQ(Text(TControl::Label3), L"2/6");
+}
+
 class THeldArrowTest : public TWindowTest {
 protected:
     THeldArrowTest() {
@@ -78,19 +92,90 @@ TEST_F(THeldArrowTest, SpaceOrEnterHeldDownPagesOnAtTheKeyboardsRepeat) {
     }
 }
 
-TEST_F(THeldArrowTest, TheMouseHeldDownPagesOnUntilItsRelease) {
-    const HWND Arrow = Control(TControl::BitBtn2);
-    const int Before = Position();
+// The keyboard's settings, as Windows documents them: the delay before a key repeats, from 0
+// (250 ms) to 3 (1 s), and its rate, from 0 (about 2.5 repeats a second) to 31 (about 30).
+struct TKeyboard {
+    DWORD Delay;
+    double RepeatsPerSecond;
+};
+
+TKeyboard KeyboardSettings() {
     int Delay = 0;
+    DWORD Speed = 0;
     SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &Delay, 0);
-    SendMessageW(Arrow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    Pump(static_cast<DWORD>(Delay + 1) * 250 + 500);
-    SendMessageW(Arrow, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    const int Held = Position() - Before;
-    // At least two repeats, then the release's own press; nothing more once released.
-    EXPECT_GE(Held, 3);
-    Pump(300);
-    EXPECT_EQ(Position() - Before, Held);
+    SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &Speed, 0);
+    return {static_cast<DWORD>(Delay + 1) * 250, 2.5 + Speed * (30 - 2.5) / 31};
+}
+
+class TMouseHoldTest : public THeldArrowTest {
+protected:
+    void ButtonDown(int X, int Y) {
+        Start = GetTickCount();
+        SendMessageW(Control(TControl::BitBtn2), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(X, Y));
+    }
+    void MouseMove(int X, int Y) {
+        SendMessageW(Control(TControl::BitBtn2), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(X, Y));
+    }
+    void ButtonUp(int X, int Y) {
+        SendMessageW(Control(TControl::BitBtn2), WM_LBUTTONUP, 0, MAKELPARAM(X, Y));
+        Pump(0);
+    }
+    // Runs the message loop until Milliseconds after the press, noting when each page turned,
+    // in milliseconds from the press.
+    std::vector<DWORD> PagesUntil(DWORD Milliseconds) {
+        std::vector<DWORD> Pages;
+        int Shown = Position();
+        while (GetTickCount() - Start < Milliseconds) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+            Pump(0);
+            for (; Shown < Position(); ++Shown) {
+                Pages.push_back(GetTickCount() - Start);
+            }
+        }
+        return Pages;
+    }
+
+    DWORD Start = 0;
+};
+
+// The first page comes once the press has lasted the keyboard's delay, the next at its rate of
+// repeats (a busy machine may turn them late, never early), and one more on release.
+TEST_F(TMouseHoldTest, TheMouseHeldDownPagesOnAtTheKeyboardsDelayAndRate) {
+    const TKeyboard Keyboard = KeyboardSettings();
+    const double Interval = 1000 / Keyboard.RepeatsPerSecond;
+    const int Before = Position();
+    ButtonDown(5, 5);
+    const std::vector<DWORD> Pages = PagesUntil(Keyboard.Delay + static_cast<DWORD>(12 * Interval));
+    ButtonUp(5, 5);
+    ASSERT_GE(Pages.size(), 3U) << "pages while held";
+    // A timer may come a tick early.
+    EXPECT_GE(Pages.front() + 16, Keyboard.Delay);
+    const double Mean =
+        static_cast<double>(Pages.back() - Pages.front()) / static_cast<double>(Pages.size() - 1);
+    EXPECT_GE(Mean, 0.8 * Interval);
+    EXPECT_LE(Mean, 2.5 * Interval);
+    EXPECT_EQ(Position() - Before, static_cast<int>(Pages.size()) + 1);
+    Pump(200);
+    EXPECT_EQ(Position() - Before, static_cast<int>(Pages.size()) + 1) << "after the release";
+}
+
+// Dragged off the arrow, the pointer stops its paging, and its release there presses nothing;
+// back on it, the paging goes on.
+TEST_F(TMouseHoldTest, NoPagingOnceThePointerLeavesTheArrow) {
+    const DWORD Delay = KeyboardSettings().Delay;
+    const int Before = Position();
+    ButtonDown(5, 5);
+    MouseMove(-30, 5);
+    EXPECT_TRUE(PagesUntil(Delay + 300).empty()) << "off the arrow";
+    MouseMove(5, 5);
+    EXPECT_FALSE(PagesUntil(Delay + 600).empty()) << "back on it";
+    MouseMove(-30, 5);
+    Pump(100);
+    const int Moved = Position();
+    ButtonUp(-30, 5);
+    Pump(200);
+    EXPECT_EQ(Position(), Moved) << "released off the arrow";
+    EXPECT_GT(Moved, Before);
 }
 
 } // namespace

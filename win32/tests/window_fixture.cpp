@@ -2,10 +2,56 @@
 
 #include "form/form.h"
 
+#include <cwchar>
+
 void PrintTo(const TShownBox& Box, std::ostream* Out) {
     *Out << "box \"" << testing::PrintToString(Box.Text) << "\" titled "
          << testing::PrintToString(Box.Title) << " style " << std::hex << Box.Style << std::dec;
 }
+
+UINT ExpectedDpi() {
+    wchar_t Value[8] = L"";
+    return GetEnvironmentVariableW(L"ARDOISINE_TEST_DPI", Value, 8) > 0
+               ? static_cast<UINT>(std::wcstoul(Value, nullptr, 10))
+               : USER_DEFAULT_SCREEN_DPI;
+}
+
+TDrawn::TDrawn(int Width, int Height) : Size{Width, Height} {
+    HDC Screen = GetDC(nullptr);
+    Memory = CreateCompatibleDC(Screen);
+    Bitmap = CreateCompatibleBitmap(Screen, Width, Height);
+    ReleaseDC(nullptr, Screen);
+    Previous = SelectObject(Memory, Bitmap);
+}
+
+namespace {
+
+SIZE ClientSize(HWND Window) {
+    RECT Client;
+    GetClientRect(Window, &Client);
+    return {Client.right, Client.bottom};
+}
+
+} // namespace
+
+TDrawn::TDrawn(HWND Window, TSource Source) : TDrawn(ClientSize(Window).cx, ClientSize(Window).cy) {
+    if (Source == TSource::Printed) {
+        PrintWindow(Window, Memory, PW_CLIENTONLY);
+        return;
+    }
+    HDC Drawn = GetDC(Window);
+    BitBlt(Memory, 0, 0, Size.cx, Size.cy, Drawn, 0, 0, SRCCOPY);
+    ReleaseDC(Window, Drawn);
+}
+TDrawn::~TDrawn() {
+    SelectObject(Memory, Previous);
+    DeleteObject(Bitmap);
+    DeleteDC(Memory);
+}
+
+// The program's manifest makes it aware of each monitor's resolution; this process has none.
+[[maybe_unused]] const bool AwareOfEachMonitor =
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) != FALSE;
 
 TWindowTest::TWindowTest()
     : Form([this](HWND, const wchar_t* Text, const wchar_t* Title, UINT Style) {
@@ -54,6 +100,13 @@ void TWindowTest::TypeAll(const std::array<const wchar_t*, 7>& Texts) {
 
 void TWindowTest::Click(TControl Button) {
     SendMessageW(Control(Button), BM_CLICK, 0, 0);
+}
+
+void TWindowTest::ClickAt(TControl Control, int X, int Y) {
+    const HWND Window = this->Control(Control);
+    SendMessageW(Window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(X, Y));
+    SendMessageW(Window, WM_LBUTTONUP, 0, MAKELPARAM(X, Y));
+    Pump(0);
 }
 
 void TWindowTest::Deliver(UINT Message, UINT Key, LPARAM KeyData) {
