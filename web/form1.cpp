@@ -1,6 +1,7 @@
 #include "web/form1.h"
 
 #include "form/arrowglyphs.h"
+#include "form/captionfit.h"
 #include "web/page.h"
 
 #include <cstdlib>
@@ -92,8 +93,18 @@ std::string TForm1::EntryText(TControl Entry) const {
 }
 
 void TForm1::SetCaption(TControl Label, std::string_view Caption) {
-    // The counter is read whole or not at all; a record's line too long is cut at the edge.
-    PageSetCaption(NameOf(Label).c_str(), Text(Caption).c_str(), Label == TControl::Label3);
+    const std::string Name = NameOf(Label);
+    PageSetCaption(Name.c_str(), Text(Caption).c_str());
+    int Pixels = LayoutOf(Label).FontPixels;
+    // The counter is read whole or not at all, so a long one is drawn smaller, by the rule the
+    // other windows follow; a record's line too long is cut at the edge.
+    if (Label == TControl::Label3) {
+        Pixels = FittedPixels(Pixels, 0, [&Name](int Size) {
+            PageSetFontPixels(Name.c_str(), Size);
+            return PageCaptionOverflow(Name.c_str());
+        });
+    }
+    PageSetFontPixels(Name.c_str(), Pixels);
 }
 
 void TForm1::SetWaitCursor(bool Waiting) {

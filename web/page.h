@@ -17,8 +17,10 @@ void PageSetGlyph(const char* Name, const char* Rows);
 void PageShow(const char* FirstEntry);
 // The entry's text, in a block of malloc's that the caller frees.
 char* PageEntryText(const char* Name);
-// Whole: drawn in a smaller font where the designed one would not fit the label.
-void PageSetCaption(const char* Name, const char* Caption, bool Whole);
+void PageSetCaption(const char* Name, const char* Caption);
+void PageSetFontPixels(const char* Name, int FontPixels);
+// How many pixels the control's caption stands out of it as now drawn (0 or less: it fits).
+int PageCaptionOverflow(const char* Name);
 void PageSetWaitCursor(bool Waiting);
 void PageShowErrorBox(const char* Title, const char* Message);
 void PageSelectEntry(const char* Name);

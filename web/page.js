@@ -221,7 +221,6 @@ mergeInto(LibraryManager.library, {
       Style.height = Height + 'px';
     }
     Style.fontSize = FontPixels + 'px';
-    Control.dataset.fontPixels = FontPixels;
     Style.fontWeight = Bold ? 'bold' : 'normal';
     if (TextColour >= 0) {
       Style.color = Page.Colour(TextColour);
@@ -313,14 +312,19 @@ mergeInto(LibraryManager.library, {
   },
 
   PageSetCaption__deps: ['$Page'],
-  PageSetCaption: function(Name, Caption, Whole) {
+  PageSetCaption: function(Name, Caption) {
+    Page.Element(Name).textContent = UTF8ToString(Caption);
+  },
+
+  PageSetFontPixels__deps: ['$Page'],
+  PageSetFontPixels: function(Name, Pixels) {
+    Page.Element(Name).style.fontSize = Pixels + 'px';
+  },
+
+  PageCaptionOverflow__deps: ['$Page'],
+  PageCaptionOverflow: function(Name) {
     var Label = Page.Element(Name);
-    Label.textContent = UTF8ToString(Caption);
-    var Pixels = Number(Label.dataset.fontPixels);
-    Label.style.fontSize = Pixels + 'px';
-    while (Whole && Pixels > 1 && Label.scrollWidth > Label.clientWidth) {
-      Label.style.fontSize = --Pixels + 'px';
-    }
+    return Label.scrollWidth - Label.clientWidth;
   },
 
   PageSetWaitCursor: function(Waiting) {
