@@ -34,6 +34,17 @@ void BM_Search(benchmark::State& State, TSolver Solver, const TCase& Case) {
                                                   benchmark::Counter::kAvgIterations);
 }
 
+// Whether a run ended without a timing, by an error or a skip. Google Benchmark 1.8 renamed the
+// run's error_occurred to skipped, which also covers a skip without an error: Debian 12 has 1.7,
+// Debian 13 1.9. skipped is an enumeration whose 0 is "not skipped".
+template <typename TRun> bool EndedUntimed(const TRun& One) {
+    if constexpr (requires { One.skipped; }) {
+        return static_cast<bool>(One.skipped);
+    } else {
+        return One.error_occurred;
+    }
+}
+
 // The usual console output, then a table setting each puzzle's two searches side by side, with
 // the page faults of a search after the first, and the size of what the search leaves in its
 // list.
@@ -42,7 +53,7 @@ public:
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
         for (const Run& One : Runs) {
-            if (One.run_type != Run::RT_Iteration || One.error_occurred) {
+            if (One.run_type != Run::RT_Iteration || EndedUntimed(One)) {
                 continue;
             }
             // The fastest repetition is the one least disturbed by other work on the machine.

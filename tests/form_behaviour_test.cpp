@@ -1,9 +1,7 @@
 #include "tests/form_fixture.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QTest>
 
 namespace {
 
@@ -24,8 +22,7 @@ TEST_F(TFormTest, ButtonsRunTheBehaviourAndItsLabelsShowWhatItSays) {
 }
 
 TEST_F(TFormTest, RefusedEntryShowsTheErrorBoxThenHasTheFocusWithItsTextSelected) {
-    QApplication::setActiveWindow(&Form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(Activate());
     TypeAll(OneTwoThreeToSix);
     Click("Button1");
     Type("Edit4", "<b>");

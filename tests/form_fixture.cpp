@@ -104,6 +104,11 @@ void TFormTest::Click(const char* ButtonName) {
     QTest::mouseClick(Control<QAbstractButton>(ButtonName), Qt::LeftButton);
 }
 
+bool TFormTest::Activate() {
+    Form.activateWindow();
+    return QTest::qWaitForWindowActive(&Form);
+}
+
 QMenu& TFormTest::OpenContextMenu(const char* Name) {
     QWidget* Widget = Control(Name);
     const QPoint Middle = Widget->rect().center();

@@ -66,6 +66,9 @@ protected:
     // Puts Text on the clipboard, then presses Keys in the entry, where its cursor is.
     void Paste(const char* EntryName, const QString& Text, const QKeySequence& Keys);
     void Click(const char* ButtonName);
+    // Makes the window the active one, as a click on it does, and waits until it is; false if
+    // it never becomes active.
+    [[nodiscard]] bool Activate();
     // Opens the control's context menu, as a right click in its middle does.
     QMenu& OpenContextMenu(const char* Name);
 

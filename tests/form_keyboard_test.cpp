@@ -27,8 +27,7 @@ TEST_F(TFormTest, EveryEntryStartsAtZeroAndRefusesAFourthCharacter) {
 }
 
 TEST_F(TFormTest, TabVisitsTheEntriesThenCalculerThenTheArrows) {
-    QApplication::setActiveWindow(&Form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(Activate());
     Control("Edit1")->setFocus();
 
     QStringList Visited;
@@ -73,8 +72,7 @@ TEST_F(TFormTest, EnterOrReturnPressesAFocusedButtonButNotAnEntry) {
         {"BitBtn1", Qt::Key_Return, 0}, {"BitBtn2", Qt::Key_Return, 1},
         {"Button1", Qt::Key_Enter, 0},  {"Edit4", Qt::Key_Return, 0},
     };
-    QApplication::setActiveWindow(&Form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(Activate());
     for (std::size_t Press = 0; Press < std::size(Presses); ++Press) {
         QWidget* Focused = Control(Presses[Press].Control);
         Focused->setFocus(Qt::TabFocusReason);
@@ -87,8 +85,7 @@ TEST_F(TFormTest, EnterOrReturnPressesAFocusedButtonButNotAnEntry) {
 }
 
 TEST_F(TFormTest, TheFirstEntryOpensSelectedSoTypingReplacesIt) {
-    QApplication::setActiveWindow(&Form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(Activate());
     auto* Edit1 = Control<QLineEdit>("Edit1");
     ASSERT_EQ(QApplication::focusWidget(), Edit1);
     EXPECT_EQ(Edit1->selectedText(), "0");

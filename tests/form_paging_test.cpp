@@ -2,7 +2,6 @@
 #include "tests/form_fixture.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -23,8 +22,7 @@ constexpr std::array<const char*, 7> MinusOnesToThree{"-1", "-1", "-1", "-1", "-
 class TPagingTest : public TFormTest {
 protected:
     TPagingTest() {
-        QApplication::setActiveWindow(&Form);
-        if (!QTest::qWaitForWindowActive(&Form)) {
+        if (!Activate()) {
             ADD_FAILURE() << "the window never became active";
         }
     }

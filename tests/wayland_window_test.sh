@@ -52,20 +52,23 @@ pids+=($!)
 
 # The program's requests, each naming the object it creates or acts on: the top-level with the
 # title, the surface behind it, and a buffer of pixels attached to that surface and committed.
-request() { sed -n "s/^\[[ 0-9.]*\]  -> $1\$/\1/p" "$log" | head -n 1; }
+# The Wayland library writes an object as interface@id up to 1.22 (Debian 12's) and as
+# interface#id, after the name of the queue in braces, from 1.23 (Debian 13's).
+at='[@#]'
+request() { sed -n "s/^\[[ 0-9.]*\] [{}A-Za-z ]*-> $1\$/\1/p" "$log" | head -n 1; }
 shown_with_title() {
-    toplevel=$(request 'xdg_toplevel@\([0-9]*\)\.set_title("Ardoisine")')
+    toplevel=$(request "xdg_toplevel$at\([0-9]*\)\.set_title(\"Ardoisine\")")
     [ -n "$toplevel" ] || return 1
-    role=$(request "xdg_surface@\([0-9]*\)\.get_toplevel(new id xdg_toplevel@$toplevel)")
-    surface=$(request "xdg_wm_base@[0-9]*\.get_xdg_surface(new id xdg_surface@$role, wl_surface@\([0-9]*\))")
-    buffer=$(request "wl_surface@$surface\.attach(wl_buffer@\([0-9]*\), .*")
+    role=$(request "xdg_surface$at\([0-9]*\)\.get_toplevel(new id xdg_toplevel$at$toplevel)")
+    surface=$(request "xdg_wm_base${at}[0-9]*\.get_xdg_surface(new id xdg_surface$at$role, wl_surface$at\([0-9]*\))")
+    buffer=$(request "wl_surface$at$surface\.attach(wl_buffer$at\([0-9]*\), .*")
     [ -n "$buffer" ] || return 1
     # A buffer of the shared-memory kind, as a widget window draws, of some width and height.
-    size=$(request "wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@$buffer, [0-9]*, \([1-9][0-9]*, [1-9][0-9]*\),.*")
+    size=$(request "wl_shm_pool${at}[0-9]*\.create_buffer(new id wl_buffer$at$buffer, [0-9]*, \([1-9][0-9]*, [1-9][0-9]*\),.*")
     [ -n "$size" ] || return 1
     # Only a commit after the attach shows the buffer.
-    commit=$(sed -n "/-> wl_surface@$surface\.attach(wl_buffer@$buffer,/,\$p" "$log" |
-        grep -m 1 -- "-> wl_surface@$surface\.commit()")
+    commit=$(sed -n "/-> wl_surface$at$surface\.attach(wl_buffer$at$buffer,/,\$p" "$log" |
+        grep -m 1 -- "-> wl_surface$at$surface\.commit()")
     [ -n "$commit" ]
 }
 
@@ -76,9 +79,9 @@ if ! within_30s "${pids[1]}" shown_with_title; then
     exit 1
 fi
 echo "The program's requests:"
-grep -m 1 -- "-> xdg_toplevel@$toplevel\.set_title(" "$log"
-grep -m 1 -- "-> wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@$buffer," "$log"
-grep -m 1 -- "-> wl_surface@$surface\.attach(wl_buffer@$buffer," "$log"
+grep -m 1 -- "-> xdg_toplevel$at$toplevel\.set_title(" "$log"
+grep -m 1 -- "-> wl_shm_pool${at}[0-9]*\.create_buffer(new id wl_buffer$at$buffer," "$log"
+grep -m 1 -- "-> wl_surface$at$surface\.attach(wl_buffer$at$buffer," "$log"
 echo "$commit"
 
 # Only tests that press no key: with no keyboard on the headless compositor's seat, Qt's Wayland
