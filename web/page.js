@@ -302,11 +302,14 @@ mergeInto(LibraryManager.library, {
 
   PageEntryText__deps: ['$Page', 'malloc'],
   PageEntryText: function(Name) {
-    var Text = Page.Element(Name).value;
-    var Size = lengthBytesUTF8(Text) + 1;
-    var Copy = _malloc(Size);
+    // Encoded here rather than by Emscripten's string helpers, which its releases make
+    // available in different ways.
+    var Bytes = new TextEncoder().encode(Page.Element(Name).value);
+    var Copy = _malloc(Bytes.length + 1);
     if (Copy) {
-      stringToUTF8(Text, Copy, Size);
+      // Read the heap only now: the allocation may have grown it.
+      HEAPU8.set(Bytes, Copy);
+      HEAPU8[Copy + Bytes.length] = 0;
     }
     return Copy;
   },

@@ -276,9 +276,9 @@ class Refusal(TPageCase):
         self.assertTrue(self.Control("ErrorBox").find_element(By.TAG_NAME, "svg").is_displayed())
         self.assertEqual(self.Script("return document.activeElement.textContent"), "OK")
         self.assertEqual((self.Text("Label3"), self.Text("Label1")), (Counter, Record))
+        # The box's close event, which selects the entry, comes a moment after it has closed.
         self.Keys(Keys.ESCAPE)
-        self.Until(lambda: not self.BoxOpen())
-        self.assertEqual(self.Focused(), "Edit3")
+        self.Until(lambda: not self.BoxOpen() and self.Focused() == "Edit3")
         self.assertEqual(self.Selection(), [0, 2])
         # The last calculation still pages.
         self.Control("BitBtn2").click()
@@ -292,8 +292,8 @@ class Refusal(TPageCase):
         self.assertEqual(self.Text("ErrorBoxMessage"),
                          "'<b>' n'est pas une valeur entière correcte.")
         self.Keys(Keys.ENTER)
-        self.Until(lambda: not self.BoxOpen())
-        self.assertEqual((self.Focused(), self.Selection()), ("Edit3", [0, 3]))
+        self.Until(lambda: not self.BoxOpen() and self.Focused() == "Edit3")
+        self.assertEqual(self.Selection(), [0, 3])
 
 
 class Layout(TPageCase):
