@@ -10,8 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The workflows that differ most from Debian 12's: the optimised build with its package and
-# Wayland tests, and the Windows build under the newer Wine.
-workflows=(release windows)
+# Wayland tests, the Windows build under the newer Wine, and the page under the newer Emscripten.
+workflows=(release windows web)
 [ $# -eq 0 ] || workflows=("$@")
 mirror=http://deb.debian.org/debian
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
