@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Windows programs under Wine, in a prefix of the build's own that this makes on first use, with
 # Wine's null graphics driver, so that they run with no display at all.
-# Usage: wine.sh PREFIX run PROGRAM [ARGUMENTS...]   runs a program (the build's emulator)
+# Usage: wine.sh PREFIX run PROGRAM [ARGUMENTS...]   runs a program (the build's emulator); with
+#                                                    ARDOISINE_TEST_DPI set, a new prefix is
+#                                                    made at that resolution
 #        wine.sh PREFIX start                         starts the prefix's server for a test run
 #        wine.sh PREFIX stop                          stops it, and whatever runs in the prefix
 set -euo pipefail
@@ -25,6 +27,12 @@ make_prefix() {
         rm -rf "$WINEPREFIX"
         wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
             </dev/null >"$WINEPREFIX.log" 2>&1 {lock}>&-
+        # The tests at another resolution get a prefix set to it from the start: Wine 10 reads
+        # it once, as the prefix's desktop is made, for every program that runs there after.
+        if [ -n "${ARDOISINE_TEST_DPI:-}" ]; then
+            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+                /d "$ARDOISINE_TEST_DPI" /f </dev/null >>"$WINEPREFIX.log" 2>&1 {lock}>&-
+        fi
         wineserver -w
         touch "$made"
     fi

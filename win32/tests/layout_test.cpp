@@ -43,7 +43,7 @@ TDrawnFont FontOf(HWND Control) {
 }
 
 // The layout as the table sets it, at the resolution the window opened at: the tests of this
-// fixture also run at 144 dpi (see dpi_test.cpp).
+// fixture also run at 144 dpi (see this folder's CMakeLists.txt).
 class TLayoutTest : public TWindowTest {
 protected:
     HFONT FontHandleOf(TControl Control) const {
