@@ -83,7 +83,9 @@ class TPageCase(unittest.TestCase):
 
     def Open(self, Address):
         self.Browser.get(Address)
-        self.Until(lambda: self.Script("return !document.getElementById('Form1').hidden"))
+        # The module compiles after the page has loaded, and the window is made after that.
+        self.Until(lambda: self.Script(
+            "const Form = document.getElementById('Form1'); return Form !== null && !Form.hidden"))
 
     def Until(self, Condition, Seconds=30):
         return WebDriverWait(self.Browser, Seconds).until(lambda Browser: Condition())
