@@ -19,12 +19,17 @@ foreach(Language IN ITEMS C CXX)
 endforeach()
 
 # C++ exceptions are off by default in WebAssembly: a std::bad_alloc or a conversion error would
-# abort the page instead of reaching the handler that shows its message. They must be on both
+# abort the page instead of reaching the handler that shows its message. WebAssembly's own
+# exceptions carry them: Emscripten's older kind routes every call that may throw through
+# JavaScript, which made the smallest searches twice as slow. The search copies its records in
+# blocks that 128-bit vectors move in half the instructions. Browsers have run both since 2023;
+# one that cannot compile the module keeps the page's one-line explanation. All must be on both
 # when compiling and when linking. The memory grows as a search needs it: the heaviest input
 # holds 175,873 records.
-set(CMAKE_C_FLAGS_INIT -fexceptions)
-set(CMAKE_CXX_FLAGS_INIT -fexceptions)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
+set(ARDOISINE_WASM_FEATURES "-fwasm-exceptions -msimd128")
+set(CMAKE_C_FLAGS_INIT ${ARDOISINE_WASM_FEATURES})
+set(CMAKE_CXX_FLAGS_INIT ${ARDOISINE_WASM_FEATURES})
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${ARDOISINE_WASM_FEATURES} -sALLOW_MEMORY_GROWTH=1")
 
 # What is built here runs under the Node that Emscripten itself runs (Debian's), whichever Node
 # comes first on the PATH: the listing of the tests and the tests themselves.

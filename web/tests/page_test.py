@@ -451,19 +451,28 @@ class Failures(TPageCase):
 
 
 class NoWebAssembly(TPageCase):
-    """A browser that cannot run WebAssembly says why in one line, not with a blank page."""
+    """A browser that cannot run the module says why in one line, not with a blank page."""
 
     OpenFromServer = False
 
-    def test_explained(self):
+    def Explained(self, BrowserWithout):
         self.Browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                     {"source": "delete globalThis.WebAssembly"})
+                                     {"source": BrowserWithout})
         self.Browser.get("file://" + os.path.join(os.path.abspath(OPTIONS.site), "index.html"))
         Said = self.Control("Absence")
         self.Until(Said.is_displayed)
         self.assertEqual(Said.text, "Ardoisine a besoin de JavaScript et de WebAssembly, que ce "
                                     "navigateur n’offre pas.")
         self.assertFalse(self.Browser.find_elements(By.ID, "Form1"))
+
+    def test_no_webassembly(self):
+        self.Explained("delete globalThis.WebAssembly")
+
+    def test_older_webassembly(self):
+        # An engine without the vector instructions or the exceptions the module uses refuses
+        # to compile it.
+        self.Explained("WebAssembly.instantiate = () => Promise.reject("
+                       "new WebAssembly.CompileError('unknown opcode'))")
 
 
 class Disk(TPageCase):
