@@ -84,7 +84,9 @@ int WindowPresses() {
             const double Each = MicrosecondsSince(Start) / PerRound;
             Least = Round == 0 ? Each : std::min(Least, Each);
         }
-        std::printf("%s %.1f\n", Case.Name, Least);
+        // To the nanosecond, so that the ratio of the smallest puzzles, under a microsecond, is
+        // not one of rounded figures.
+        std::printf("%s %.3f\n", Case.Name, Least);
     }
     return 0;
 }

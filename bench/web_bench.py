@@ -194,8 +194,8 @@ def main():
           f" {'1st native':>11} {'1st chromium':>13} {'1st node':>9}")
     for name in cases:
         us = {where: float(window[where][name][0]) for where in window}
-        print(f"{name:<20} {us['native']:>9.1f} {us['chromium']:>9.1f}"
-              f" {us['chromium'] / us['native']:>6.2f} {us['node']:>9.1f}"
+        print(f"{name:<20} {us['native']:>9.2f} {us['chromium']:>9.2f}"
+              f" {us['chromium'] / us['native']:>6.2f} {us['node']:>9.2f}"
               f" {first['native'][name]:>11.2f} {first['chromium'][name]:>13.2f}"
               f" {first['node'][name]:>9.2f}")
 
