@@ -10,6 +10,8 @@ Chromium through WebDriver. Prints:
   of RUNS fresh loads;
 - WebAssembly's memory and what the allocator holds after the heaviest search, then after a
   small one into the same list;
+- the time to write to memory fresh from the system, as much as the heaviest search's list
+  takes, natively, in Chromium and under Node: a first press pays it besides the search;
 - the start-up: the page ready to type (an entry focused) against an empty page loaded the same
   way, cache and service worker bypassed, the medians of RUNS loads;
 - the size of each file of the site, plain and gzipped, and the totals.
@@ -181,6 +183,9 @@ def main():
                      "node": first_presses(functools.partial(press_in_process, node),
                                            cases, arguments.runs)}
             memory = in_browser("memory")
+            pages = {"native": press_in_process(native, "pages"),
+                     "chromium": in_browser("pages"),
+                     "node": press_in_process(node, "pages")}
             has_site = (SITE / "index.html").is_file()
             if has_site:
                 empty, ready = start_up(browser, base, arguments.runs)
@@ -202,6 +207,13 @@ def main():
     print(f"\n{'in Chromium, after':<20} {'records':>8} {'wasm memory (B)':>16} {'in use (B)':>11}")
     for after, (records, linear, in_use) in memory.items():
         print(f"{after:<20} {records:>8} {linear:>16} {in_use:>11}")
+
+    print("\nfresh pages, one byte written to each 4 KB of 9 MB, as large as the heaviest search's"
+          " list: ms")
+    print(f"{'':<20} {'small pages':>12} {'huge pages':>11}")
+    for where, times in pages.items():
+        print(f"{where:<20} {float(times['small-pages'][0]) / 1000:>12.2f}"
+              f" {float(times['huge-pages'][0]) / 1000:>11.2f}")
 
     if has_site:
         print(f"\nstart-up (ms from navigation): empty page loaded {empty:.1f},"
