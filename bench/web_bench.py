@@ -5,7 +5,8 @@ Builds what it measures (the native press in the release build, the site in the 
 WebAssembly press in build/web-bench), serves the build folder on 127.0.0.1 and drives headless
 Chromium through WebDriver. Prints:
 - each benchmark puzzle pressed as the window runs (one list kept and cleared), natively, in
-  Chromium and under Node, in microseconds a search, with Chromium's ratio to native;
+  Chromium and under Node, in microseconds a search, with Chromium's ratio to native: the least
+  of PASSES passes taken in turn, so that a slower spell of the machine falls on each alike;
 - the first press after the page opens (a fresh process natively), in milliseconds, the median
   of RUNS fresh loads;
 - WebAssembly's memory and what the allocator holds after the heaviest search, then after a
@@ -16,7 +17,7 @@ Chromium through WebDriver. Prints:
   way, cache and service worker bypassed, the medians of RUNS loads;
 - the size of each file of the site, plain and gzipped, and the totals.
 
-Usage: bench/web_bench.py [--runs RUNS] [--port PORT]
+Usage: bench/web_bench.py [--runs RUNS] [--passes PASSES] [--port PORT]
 Run with Debian's /usr/bin/python3, which has python3-selenium.
 """
 
@@ -121,6 +122,11 @@ def press_in_process(command, *arguments):
     return parsed(output.stdout.splitlines())
 
 
+def least(passes):
+    """Each puzzle's least time over passes of the window's presses."""
+    return {name: min(float(times[name][0]) for times in passes) for name in passes[0]}
+
+
 def first_presses(press, cases, runs):
     """Each puzzle's median first press, in milliseconds."""
     return {name: statistics.median(float(press("first", str(index))[name][0])
@@ -161,6 +167,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5, help="fresh loads a first press or a "
                         "start-up is the median of (5 unless given)")
+    parser.add_argument("--passes", type=int, default=3, help="passes of the window's presses "
+                        "each time is the least of (3 unless given)")
     parser.add_argument("--port", type=int, default=0, help="the local server's port (any "
                         "free one unless given)")
     arguments = parser.parse_args()
@@ -173,9 +181,14 @@ def main():
         browser = chromium(profile)
         try:
             in_browser = functools.partial(press_in_browser, browser, base)
-            window = {"native": press_in_process(native, "window"),
-                      "chromium": in_browser("window"),
-                      "node": press_in_process(node, "window")}
+            press_window = {"native": functools.partial(press_in_process, native),
+                            "chromium": in_browser,
+                            "node": functools.partial(press_in_process, node)}
+            passes = {where: [] for where in press_window}
+            for _ in range(arguments.passes):
+                for where, press in press_window.items():
+                    passes[where].append(press("window"))
+            window = {where: least(times) for where, times in passes.items()}
             cases = list(window["native"])
             first = {"native": first_presses(functools.partial(press_in_process, native),
                                              cases, arguments.runs),
@@ -193,12 +206,13 @@ def main():
             browser.quit()
             server.shutdown()
 
-    print("As the window runs: microseconds a search, the least of 15 rounds;"
+    print(f"As the window runs: microseconds a search, the least of {arguments.passes} passes"
+          " of 15 rounds;"
           " first press after load: milliseconds, the median of", arguments.runs, "loads")
     print(f"{'puzzle':<20} {'native':>9} {'chromium':>9} {'ratio':>6} {'node':>9}"
           f" {'1st native':>11} {'1st chromium':>13} {'1st node':>9}")
     for name in cases:
-        us = {where: float(window[where][name][0]) for where in window}
+        us = {where: window[where][name] for where in window}
         print(f"{name:<20} {us['native']:>9.2f} {us['chromium']:>9.2f}"
               f" {us['chromium'] / us['native']:>6.2f} {us['node']:>9.2f}"
               f" {first['native'][name]:>11.2f} {first['chromium'][name]:>13.2f}"
