@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Windows programs under Wine, in a prefix of the build's own that this makes on first use, with
 # Wine's null graphics driver, so that they run with no display at all.
-# Usage: wine.sh PREFIX run PROGRAM [ARGUMENTS...]   runs a program (the build's emulator); with
-#                                                    ARDOISINE_TEST_DPI set, a new prefix is
-#                                                    made at that resolution
+# Usage: wine.sh PREFIX run PROGRAM [ARGUMENTS...]   runs a program; with ARDOISINE_TEST_DPI
+#                                                    set, a new prefix is made at that
+#                                                    resolution
+#        wine.sh PREFIX rerun PROGRAM [ARGUMENTS...] the same, for a program that can run twice
+#                                                    alike (the build's emulator): once more if
+#                                                    Wine itself broke down as it ended
 #        wine.sh PREFIX start                         starts the prefix's server for a test run
 #        wine.sh PREFIX stop                          stops it, and whatever runs in the prefix
 set -euo pipefail
@@ -39,10 +42,33 @@ make_prefix() {
     exec {lock}>&-
 }
 
+# Now and then, once the Windows program has ended, Wine's own process stops on an assertion of
+# the system's dynamic loader as it unloads its libraries ("Inconsistency detected by ld.so:
+# dl-fini.c"), and exits with 127 whatever the program's status: no test passes then, whatever it
+# found. A program that does the same each time it runs is run once more.
+rerun_if_wine_broke_down() {
+    local status=0
+    errors=$(mktemp)
+    trap 'rm -f "$errors"' EXIT
+    wine "$@" 2>"$errors" || status=$?
+    if [ "$status" -ne 0 ] && grep -q '^Inconsistency detected by ld\.so: dl-fini\.c' "$errors"; then
+        cat "$errors" >&2
+        echo "wine.sh: Wine broke down as the program ended; running it again" >&2
+        status=0
+        wine "$@" 2>"$errors" || status=$?
+    fi
+    cat "$errors" >&2
+    return "$status"
+}
+
 case $action in
 run)
     make_prefix
     exec wine "$@"
+    ;;
+rerun)
+    make_prefix
+    rerun_if_wine_broke_down "$@"
     ;;
 start)
     make_prefix
