@@ -181,24 +181,19 @@ def main():
         browser = chromium(profile)
         try:
             in_browser = functools.partial(press_in_browser, browser, base)
-            press_window = {"native": functools.partial(press_in_process, native),
-                            "chromium": in_browser,
-                            "node": functools.partial(press_in_process, node)}
-            passes = {where: [] for where in press_window}
+            presses = {"native": functools.partial(press_in_process, native),
+                       "chromium": in_browser,
+                       "node": functools.partial(press_in_process, node)}
+            passes = {where: [] for where in presses}
             for _ in range(arguments.passes):
-                for where, press in press_window.items():
+                for where, press in presses.items():
                     passes[where].append(press("window"))
             window = {where: least(times) for where, times in passes.items()}
             cases = list(window["native"])
-            first = {"native": first_presses(functools.partial(press_in_process, native),
-                                             cases, arguments.runs),
-                     "chromium": first_presses(in_browser, cases, arguments.runs),
-                     "node": first_presses(functools.partial(press_in_process, node),
-                                           cases, arguments.runs)}
+            first = {where: first_presses(press, cases, arguments.runs)
+                     for where, press in presses.items()}
             memory = in_browser("memory")
-            pages = {"native": press_in_process(native, "pages"),
-                     "chromium": in_browser("pages"),
-                     "node": press_in_process(node, "pages")}
+            pages = {where: press("pages") for where, press in presses.items()}
             has_site = (SITE / "index.html").is_file()
             if has_site:
                 empty, ready = start_up(browser, base, arguments.runs)
