@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whichever of the packages that building and testing need are
-# missing. Uses sudo only when not already root, and touches nothing when all are present.
+# missing, and the page's drivers from npm as package-lock.json pins them. Uses sudo only when not
+# already root, and touches nothing when all are present.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 # qt6-base-dev brings the toolkit, its compilers and the platform plugins, the headless one
 # included; without fonts-dejavu-core every text would draw as empty boxes, and without
@@ -29,6 +31,11 @@ packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis icoutils groff
 # GoogleTest's sources (above) to build with it; headless Chromium driven through WebDriver, from
 # Debian's Python, for the page's tests and the benchmark in a browser.
 packages+=(emscripten nodejs chromium chromium-driver python3-selenium)
+# The page in every engine: Firefox ESR and WebKitGTK's WebDriver (with its MiniBrowser), and the
+# display with a window manager that WebKit needs to paint focus and selection; npm brings the
+# pinned drivers of package-lock.json where Node came without it.
+packages+=(firefox-esr webkit2gtk-driver xvfb xauth openbox)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -36,10 +43,17 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -q
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The page's drivers, exactly as locked, into node_modules beside the lock; again only when the
+# lock has changed since the last install. None of them runs a script at install.
+installed=node_modules/.package-lock.json
+if [ ! -e "$installed" ] || [ package-lock.json -nt "$installed" ]; then
+    npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
+fi
