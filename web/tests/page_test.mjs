@@ -1,0 +1,552 @@
+// The page in Chromium, Firefox or WebKit, used as a person would: one group of cases per run,
+// in a browser of its own with a fresh profile, so that ctest runs engines and groups side by
+// side.
+//   node page_test.mjs --engine firefox --site S --scarce-site S --layout COMMAND...
+//        --chromium B --firefox B --node-modules M GROUP
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join, resolve} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {
+  Activate, Calculate, Centre, CheckPlaces, Chord, Counter, Focused, Geometry, Launch, LayoutTable, OnDisk,
+  Open, Options, Prepared, PressOn, Selection, ServeSite, Sleep, Text, Type, Until, Waiting,
+} from './page_tools.mjs';
+
+const Engine = Options.Engine;
+const Chromium = Engine === 'chromium';
+const Known = [[100, 75, 50, 25, 6, 3], 952];
+const KnownRecord = '100+6=106\n106*75=7950\n7950*3=23850\n23850-50=23800\n23800/25=952\n';
+// Many records, to page through.
+const Many = [[1, 2, 3, 4, 5, 6], 21];
+
+// A group of cases in one browser of the engine whose window is Width × Height CSS pixels;
+// Served, the site is on a server of its own.
+function Group(Name, {Width = 400, Height = 420, Served = true}, Cases) {
+  if (Name !== Options.Group) {
+    return;
+  }
+  describe(`${Name} in ${Engine}`, () => {
+    const Context = {};
+    before(async () => {
+      Context.Browser = await Launch(Width, Height);
+      Context.Page = (await Context.Browser.pages())[0];
+      await Context.Page.setViewport({width: Width, height: Height});
+      Context.Site = Served ? await ServeSite(Options.Site) : null;
+    });
+    after(async () => {
+      Context.Site?.Stop();
+      await Context.Browser?.close();
+    });
+    Cases(Context);
+  });
+}
+
+// Only Chromium's automation lets a page read and write the clipboard.
+async function AllowClipboard({Browser, Site}) {
+  await Browser.defaultBrowserContext().overridePermissions(Site.Address.replace(/\/$/, ''),
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
+// Records when the page is pressed, paged and let go, in the page's own clock.
+function WatchPaging(Page) {
+  return Page.evaluate(() => {
+    window.Watched = {Held: null, LetGo: null, Paged: []};
+    if (!window.Watching) {
+      window.Watching = true;
+      new MutationObserver(() => Watched.Paged.push(performance.now())).observe(
+          document.getElementById('Label3'), {childList: true, characterData: true, subtree: true});
+      for (const [Names, Field] of [[['pointerdown', 'keydown', 'touchstart'], 'Held'],
+        [['pointerup', 'keyup', 'touchend'], 'LetGo']]) {
+        for (const Name of Names) {
+          addEventListener(Name, () => {
+            Watched[Field] ??= performance.now();
+          }, true);
+        }
+      }
+    }
+  });
+}
+
+Group('Keyboard', {}, Context => {
+  test('a calculation typed, Tab and Enter', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    // The first entry has the focus as the page opens, its 0 selected: typing replaces it.
+    assert.equal(await Focused(Page), 'Edit1');
+    assert.deepEqual(await Selection(Page), [0, 1]);
+    for (const [At, Entry] of [...Known[0], Known[1]].entries()) {
+      if (At > 0 && Engine === 'firefox') {
+        // Firefox's automation: a Tab into an entry leaves its text unselected, the page not
+        // having the window's focus.
+        await Chord(Page, 'Control', 'a');
+      }
+      await Page.keyboard.type(String(Entry));
+      if (At < 6) {
+        await Page.keyboard.press('Tab');
+      }
+    }
+    await Page.keyboard.press('Enter');
+    await Sleep(200);
+    assert.equal(await Text(Page, 'Label3'), '', 'Enter in an entry calculates nothing');
+    await Page.keyboard.press('Tab');
+    assert.equal(await Focused(Page), 'Button1');
+    await Activate(Page, 'Enter');
+    await Page.waitForFunction(() => document.getElementById('Label3').textContent === '1/11');
+    assert.equal(await Text(Page, 'Label1'), KnownRecord);
+    // Space presses a focused button too: the same calculation again.
+    await Page.click('#BitBtn2');
+    assert.equal(await Text(Page, 'Label3'), '2/11');
+    await Page.focus('#Button1');
+    await Activate(Page, ' ');
+    await Page.waitForFunction(() => document.getElementById('Label3').textContent === '1/11');
+  });
+
+  test('the tab order', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    const Table = LayoutTable().Controls.filter(Control => Control.TabOrder >= 0)
+        .sort((One, Other) => One.TabOrder - Other.TabOrder).map(Control => Control.Name);
+    const Visited = [await Focused(Page)];
+    for (let Step = 1; Step < Table.length; ++Step) {
+      await Page.keyboard.press('Tab');
+      Visited.push(await Focused(Page));
+    }
+    assert.deepEqual(Visited, Table);
+    await Chord(Page, 'Shift', 'Tab');
+    assert.equal(await Focused(Page), Table.at(-2));
+  });
+
+  test('an entry keeps three characters, and no NUL or half a character', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    if (Chromium) {
+      await AllowClipboard(Context);
+    }
+    // [typed keys, or a pasted text; the entry's text after]
+    const Cases = [[['1234'], '123'], [['-', '99', '9'], '-99'], ['98765', '987'],
+      ['1\u00002', '12'], ['12\u{1F600}', '12'], ['1\u{1F600}', '1\u{1F600}']];
+    for (const [Given, Kept] of Cases) {
+      await Page.click('#Edit2');
+      await Chord(Page, 'Control', 'a');
+      await Page.keyboard.press('Delete');
+      if (Array.isArray(Given)) {
+        for (const Keys of Given) {
+          await Page.keyboard.type(Keys);
+        }
+      } else if (Chromium) {
+        await Page.evaluate(Given => navigator.clipboard.writeText(Given), Given);
+        await Chord(Page, 'Control', 'v');
+      } else {
+        // Only Chromium's automation writes the clipboard: the text goes in as a paste inserts it.
+        await Page.evaluate(Given => document.execCommand('insertText', false, Given), Given);
+      }
+      assert.equal(await Page.evaluate(() => document.getElementById('Edit2').value), Kept,
+          JSON.stringify(Given));
+    }
+  });
+});
+
+Group('Paging', {}, Context => {
+  // Each way of holding an arrow down and letting it go.
+  const Holds = [
+    ['Space', Page => Page.keyboard.down(' '), Page => Page.keyboard.up(' ')],
+    ['Enter', Page => Page.keyboard.down('Enter'), Page => Page.keyboard.up('Enter')],
+    ['the mouse', async Page => {
+      const {X, Y} = await Centre(Page, 'BitBtn2');
+      await Page.mouse.move(X, Y);
+      await Page.mouse.down();
+    }, Page => Page.mouse.up()],
+    ['a finger', async Page => {
+      const {X, Y} = await Centre(Page, 'BitBtn2');
+      await Page.touchscreen.touchStart(X, Y);
+    }, Page => Page.touchscreen.touchEnd()],
+  ];
+
+  test('both ends, and a press pages once', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    const Count = Number((await Calculate(Page, ...Many)).split('/')[1]);
+    assert.ok(Count > 200);
+    await PressOn(Page, 'BitBtn2', 'End');
+    assert.deepEqual(await Counter(Page), [Count, Count]);
+    const Last = await Text(Page, 'Label1');
+    await PressOn(Page, 'BitBtn2', ' ');
+    assert.deepEqual(await Counter(Page), [Count, Count], 'no page past the last');
+    await PressOn(Page, 'BitBtn1', 'Home');
+    assert.deepEqual(await Counter(Page), [1, Count]);
+    await PressOn(Page, 'BitBtn1', ' ');
+    assert.deepEqual(await Counter(Page), [1, Count], 'no page before the first');
+    await PressOn(Page, 'BitBtn1', 'End');
+    assert.equal(await Text(Page, 'Label1'), Last);
+    await PressOn(Page, 'BitBtn2', 'Home');
+    await PressOn(Page, 'BitBtn2', 'Enter');
+    assert.deepEqual(await Counter(Page), [2, Count]);
+    await Page.click('#BitBtn2');
+    assert.deepEqual(await Counter(Page), [3, Count]);
+
+    // Held at the first record, the left arrow stays there.
+    await PressOn(Page, 'BitBtn1', 'Home');
+    const {X, Y} = await Centre(Page, 'BitBtn1');
+    await Page.mouse.move(X, Y);
+    await Page.mouse.down();
+    await Sleep(1300);
+    await Page.mouse.up();
+    assert.deepEqual(await Counter(Page), [1, Count]);
+  });
+
+  test('held, an arrow pages on by itself after a pause, about 30 a second', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    await Calculate(Page, ...Many);
+    await WatchPaging(Page);
+    for (const [Way, Hold, LetGo] of Holds) {
+      if (Way === 'a finger' && Engine === 'webkit') {
+        continue; // WebKit's driver has no touch.
+      }
+      await PressOn(Page, 'BitBtn2', 'Home');
+      await WatchPaging(Page);
+      await Hold(Page);
+      await Sleep(1500);
+      await LetGo(Page);
+      await Sleep(300);
+      const {Held, LetGo: Let, Paged} = await Page.evaluate(() => Watched);
+      const Repeated = Paged.filter(Time => Time < Let);
+      assert.ok(Repeated.length >= 8, `${Way}: ${Repeated.length} pages while held`);
+      const Pause = Repeated[0] - Held;
+      assert.ok(Pause > 600 && Pause < 1200, `${Way}: the first repeat after ${Pause} ms`);
+      const Rate = (Repeated.length - 1) * 1000 / (Repeated.at(-1) - Repeated[0]);
+      assert.ok(Rate > 15 && Rate < 50, `${Way}: ${Rate} pages a second`);
+      // One more page as it is let go, and none after.
+      assert.equal((await Counter(Page))[0], 2 + Repeated.length, Way);
+    }
+  });
+});
+
+Group('Refusal', {}, Context => {
+  const BoxOpen = Page => Page.evaluate(() => !!document.getElementById('ErrorBox')?.open);
+  const Closed = (Page, Entry) => Until(async () => !(await BoxOpen(Page)) &&
+      await Focused(Page) === Entry);
+
+  test('a refused entry: the box, its text, what stays, the entry selected after', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    await Calculate(Page, ...Many);
+    await Page.click('#BitBtn2');
+    const Before = [await Text(Page, 'Label3'), await Text(Page, 'Label1')];
+    await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
+    await Activate(Page, 'Enter');
+    await Until(() => BoxOpen(Page));
+    assert.equal(await Waiting(Page), false, 'the wait cursor gone with the box open');
+    assert.deepEqual(await Page.evaluate(() => {
+      const Box = document.getElementById('ErrorBox');
+      const Sign = Box.querySelector('svg').getBoundingClientRect();
+      return [Box.matches(':modal'), Sign.width > 0 && Sign.height > 0,
+        document.activeElement.textContent];
+    }), [true, true, 'OK']);
+    assert.equal(await Text(Page, 'ErrorBoxTitle'), 'Ardoisine');
+    assert.equal(await Text(Page, 'ErrorBoxMessage'),
+        "'1x' n'est pas une valeur entière correcte.");
+    assert.deepEqual([await Text(Page, 'Label3'), await Text(Page, 'Label1')], Before);
+    // The box's close event, which selects the entry, comes a moment after it has closed.
+    await Page.keyboard.press('Escape');
+    await Closed(Page, 'Edit3');
+    assert.deepEqual(await Selection(Page), [0, 2]);
+    // The last calculation still pages.
+    await Page.click('#BitBtn2');
+    assert.equal((await Counter(Page))[0], 3);
+
+    // Closed with OK, by Enter, the same; a text that looks like markup is quoted as typed.
+    await Page.click('#Edit3');
+    await Chord(Page, 'Control', 'a');
+    await Page.keyboard.type('<b>');
+    for (let Step = 0; Step < 5; ++Step) {
+      await Page.keyboard.press('Tab');
+    }
+    await Activate(Page, 'Enter');
+    await Until(() => BoxOpen(Page));
+    assert.equal(await Text(Page, 'ErrorBoxMessage'),
+        "'<b>' n'est pas une valeur entière correcte.");
+    await Activate(Page, 'Enter');
+    await Closed(Page, 'Edit3');
+    assert.deepEqual(await Selection(Page), [0, 3]);
+  });
+
+  test('the wait cursor is painted before a search, and goes after it', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    await Type(Page, ...Many);
+    // Each frame says whether it paints the wait cursor, and the search, as it changes the
+    // counter, says so in the same list.
+    await Page.evaluate(() => {
+      window.Seen = [];
+      new MutationObserver(() => Seen.push('search')).observe(document.getElementById('Label3'),
+          {childList: true, characterData: true, subtree: true});
+      (function Frame() {
+        Seen.push(document.documentElement.classList.contains('Attente') ? 'wait' : 'plain');
+        if (!Seen.includes('search')) {
+          requestAnimationFrame(Frame);
+        }
+      })();
+    });
+    await Activate(Page, 'Enter');
+    const Seen = await Until(() => Page.evaluate(() => Seen.includes('search') && Seen));
+    assert.ok(Seen.slice(0, Seen.indexOf('search')).includes('wait'),
+        `no frame with the wait cursor before the search: ${Seen.slice(-5)}`);
+    assert.equal(await Waiting(Page), false);
+  });
+});
+
+Group('Access', {}, Context => {
+  // Every rule of axe-core, best practices included, in each state the window shows.
+  async function Violations(Page) {
+    if (!await Page.evaluate(() => 'axe' in window)) {
+      await Page.evaluate(readFileSync(join(resolve(Options.NodeModules), 'axe-core/axe.min.js'),
+          'utf8'));
+    }
+    return Page.evaluate(async () => {
+      const Rules = axe.getRules().map(Rule => Rule.ruleId);
+      const Found = await axe.run(document, {runOnly: {type: 'rule', values: Rules}});
+      return Found.violations.map(Violation => `${Violation.id}: ${Violation.nodes.map(
+          Node => Node.target.join(' ')).join(', ')}`);
+    });
+  }
+
+  test('no violation at load, after a calculation, with the error box open', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    assert.deepEqual(await Violations(Page), [], 'at load');
+    await Calculate(Page, ...Known);
+    assert.deepEqual(await Violations(Page), [], 'after a calculation');
+    await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
+    await Activate(Page, 'Enter');
+    await Page.waitForFunction(() => document.getElementById('ErrorBox')?.open);
+    assert.deepEqual(await Violations(Page), [], 'with the error box open');
+  });
+});
+
+Group('Layout', {}, Context => {
+  test("each control's place, size, font and colours against the table", async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    const Table = LayoutTable();
+    const Shown = await Geometry(Page);
+    CheckPlaces(Shown, Table);
+    // Centred in the browser's window.
+    assert.deepEqual(Shown.Form1.slice(0, 2), [(400 - Table.ClientWidth) >> 1,
+      (420 - Table.ClientHeight) >> 1]);
+    assert.equal(await Page.title(), Table.Title);
+    assert.deepEqual(await Page.evaluate(() => [document.documentElement.lang,
+      !!document.getElementById('Absence')]), ['fr', false]);
+    // The record and the counter are said as they change.
+    assert.deepEqual([Shown.Label1.Live, Shown.Label3.Live], ['polite', 'polite']);
+  });
+
+  test("the arrows' pixels", async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    // Each arrow's pixels as drawn, against the glyph rows the window passed: '.' clear.
+    const Drawn = await Page.evaluate(() => ['BitBtn1', 'BitBtn2'].map(Name => {
+      const Canvas = document.querySelector(`#${Name} canvas`);
+      const Data = Canvas.getContext('2d').getImageData(0, 0, 16, 16).data;
+      let Rows = '';
+      for (let At = 0; At < Data.length; At += 4) {
+        Rows += {'0,0,0,0': '.', '0,0,0,255': '#', '255,0,0,255': 'r'}[
+            Array.from(Data.slice(At, At + 4)).join(',')] || '?';
+      }
+      return [Rows, getComputedStyle(Canvas).imageRendering, Canvas.getBoundingClientRect().width];
+    }));
+    for (const [Rows, Rendering, Width] of Drawn) {
+      assert.ok(!Rows.includes('?') && Rows.split('r').length > 21, Rows);
+      assert.deepEqual([Rendering, Width], ['pixelated', 16]);
+    }
+    assert.notEqual(Drawn[0][0], Drawn[1][0]);
+  });
+
+  test('the longest counter is shown whole', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    // In a smaller font only if need be.
+    assert.equal(await Calculate(Page, [-1, -1, -1, -1, -1, -1], 3), '1/175873');
+    await PressOn(Page, 'BitBtn2', 'End');
+    assert.equal(await Text(Page, 'Label3'), '175873/175873');
+    const [Fits, Pixels] = await Page.evaluate(() => {
+      const Label = document.getElementById('Label3');
+      return [Label.scrollWidth <= Label.clientWidth, parseFloat(getComputedStyle(Label).fontSize)];
+    });
+    assert.ok(Fits);
+    assert.ok(Pixels < 16);
+    await PressOn(Page, 'BitBtn2', 'Home');
+    assert.equal(await Page.evaluate(
+        () => getComputedStyle(document.getElementById('Label3')).fontSize), '16px');
+  });
+});
+
+Group('PhoneLayout', {Width: 320, Height: 560}, Context => {
+  test('a narrow window with a fine pointer keeps the designed places', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    const Shown = await Geometry(Page);
+    CheckPlaces(Shown, LayoutTable());
+    assert.equal(Shown.Viewport[2], 320, 'nothing to scroll across');
+  });
+
+  // A phone, upright and on its side: the window drawn as large as fits with 8 CSS pixels
+  // around it, up to twice its size, still paged with a finger.
+  for (const [Width, Height] of [[360, 740], [390, 844], [844, 390]]) {
+    test(`a phone ${Width}×${Height}`, {skip: !Chromium && 'only Chromium emulates a phone'},
+        async () => {
+          const {Page, Site} = Context;
+          await Page.setViewport({width: Width, height: Height, deviceScaleFactor: 3,
+            isMobile: true, hasTouch: true});
+          await Open(Page, Site.Address);
+          const Table = LayoutTable();
+          const Scale = Math.min(2, (Width - 16) / Table.ClientWidth,
+              (Height - 16) / Table.ClientHeight);
+          const Shown = await Geometry(Page);
+          CheckPlaces(Shown, Table, Scale);
+          const [Left, Top, Across, Down] = Shown.Form1;
+          assert.ok(Left >= 7.5 && Top >= 7.5 && Left + Across <= Width - 7.5 &&
+              Top + Down <= Height - 7.5, `the window at ${Shown.Form1} in ${Width}×${Height}`);
+          assert.equal(Shown.Viewport[2], Width, 'nothing to scroll across');
+          await Calculate(Page, ...Many);
+          const {X, Y} = await Centre(Page, 'BitBtn2');
+          await Page.touchscreen.tap(X, Y);
+          assert.equal((await Counter(Page))[0], 2, 'a tap pages once');
+          await Page.touchscreen.touchStart(X, Y);
+          await Sleep(1500);
+          await Page.touchscreen.touchEnd();
+          assert.ok((await Counter(Page))[0] > 10, 'a finger held pages on');
+        });
+  }
+});
+
+Group('Copy', {}, Context => {
+  test('the record selected and copied: one step per line', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    await Calculate(Page, ...Known);
+    const {X, Y} = await Centre(Page, 'Label1');
+    await Page.mouse.click(X, Y, {count: 2});
+    await Page.evaluate(() => {
+      getSelection().selectAllChildren(document.getElementById('Label1'));
+      document.addEventListener('copy', Event => {
+        window.Copied = Event.clipboardData.getData('text/plain');
+      });
+    });
+    if (Chromium) {
+      await AllowClipboard(Context);
+    }
+    await Chord(Page, 'Control', 'c');
+    // Only Chromium's automation reads the clipboard: elsewhere, what the copy puts on it.
+    assert.equal(await Page.evaluate(Chromium => Chromium ? navigator.clipboard.readText() : Copied,
+        Chromium), KnownRecord);
+  });
+});
+
+Group('Offline', {}, Context => {
+  test('opened once, the page opens styled and calculates with the server gone', async () => {
+    const {Page} = Context;
+    // WebKit's driver cannot clear the browser's cache: there the server has it keep nothing.
+    const Site = Engine === 'webkit' ? await ServeSite(Options.Site, {Keep: false}) : Context.Site;
+    await Open(Page, Site.Address);
+    await Page.waitForFunction(() => !!navigator.serviceWorker?.controller, {timeout: 20000});
+    if (Chromium) {
+      const Session = await Page.createCDPSession();
+      assert.deepEqual(await Session.send('Page.getInstallabilityErrors'),
+          {installabilityErrors: []});
+      await Session.send('Network.clearBrowserCache');
+    } else {
+      // Only Chromium tells what keeps a page from being installed: here, its manifest is read.
+      assert.equal(await Page.evaluate(async () => (await (await fetch(
+          document.querySelector('link[rel=manifest]').href)).json()).name), 'Ardoisine');
+    }
+    if (Engine === 'firefox') {
+      await Page.setCacheEnabled(false);
+    }
+    Site.Stop();
+    await Open(Page, Site.Address);
+    CheckPlaces(await Geometry(Page), LayoutTable());
+    assert.deepEqual(await Page.evaluate(() => [
+      getComputedStyle(document.documentElement).backgroundColor,
+      getComputedStyle(document.getElementById('Button1')).backgroundImage.split('(')[0]]),
+    ['rgb(239, 239, 239)', 'linear-gradient']);
+    assert.equal(await Calculate(Page, ...Known), '1/11');
+  });
+});
+
+// Watches the page from its first line: what it registers and what it logs.
+const Watcher = `window.Registered = []; window.Logged = [];
+if (window.ServiceWorkerContainer) {
+  const Register = ServiceWorkerContainer.prototype.register;
+  ServiceWorkerContainer.prototype.register = function(...Arguments) {
+    Registered.push(String(Arguments[0]));
+    return Register.apply(this, Arguments);
+  };
+}
+const LogError = console.error;
+console.error = (...Arguments) => { Logged.push(Arguments.join(' ')); LogError(...Arguments); };
+addEventListener('error', Event => Logged.push(String(Event.message)));
+addEventListener('unhandledrejection', Event => Logged.push(String(Event.reason)));`;
+
+Group('Disk', {Served: false}, Context => {
+  test('opened from disk: it calculates, registers nothing and logs no error', async () => {
+    const {Page} = Context;
+    const Logged = [];
+    Page.on('console', Message => Message.type() === 'error' && Logged.push(Message.text()));
+    Page.on('pageerror', Error => Logged.push(Error.message));
+    if (Chromium) {
+      // The browser's own log: a manifest refused, a file not found.
+      const Session = await Page.createCDPSession();
+      Session.on('Log.entryAdded', ({entry}) => entry.level === 'error' && Logged.push(entry.text));
+      await Session.send('Log.enable');
+    }
+    await Open(Page, Prepared(Options.Site, Watcher));
+    assert.equal(await Focused(Page), 'Edit1');
+    assert.equal(await Calculate(Page, ...Known), '1/11');
+    const Seen = await Page.evaluate(async () => ({Registered, Logged,
+      Registrations: navigator.serviceWorker ?
+        (await navigator.serviceWorker.getRegistrations().catch(() => [])).length : 0}));
+    assert.deepEqual(Seen.Registered, [], 'no worker registered');
+    assert.equal(Seen.Registrations, 0);
+    assert.deepEqual([...Seen.Logged, ...Logged], [], 'no error logged');
+  });
+});
+
+Group('Failures', {Served: false}, Context => {
+  test('memory running out in a search', async () => {
+    const {Page} = Context;
+    await Open(Page, OnDisk(Options.ScarceSite));
+    assert.equal(await Calculate(Page, ...Known), '1/11');
+    await Type(Page, [-1, -1, -1, -1, -1, -1], 3);
+    await Activate(Page, 'Enter');
+    await Page.waitForFunction(() => document.getElementById('ErrorBox')?.open, {timeout: 60000});
+    assert.equal(await Text(Page, 'ErrorBoxMessage'),
+        "Mémoire insuffisante : l'opération est abandonnée.");
+    await Activate(Page, 'Enter');
+    // The window as it opened, and calculating again.
+    assert.deepEqual([await Text(Page, 'Label1'), await Text(Page, 'Label3')], ['', '']);
+    assert.equal(await Calculate(Page, ...Known), '1/11');
+  });
+});
+
+Group('NoWebAssembly', {Served: false}, Context => {
+  // A browser that cannot run the module says why in one line, not with a blank page; an engine
+  // without the vector instructions or the exceptions the module uses refuses to compile it.
+  for (const [Name, Without] of [['no WebAssembly', 'delete globalThis.WebAssembly'],
+    ['an older WebAssembly', "WebAssembly.instantiate = () => Promise.reject(" +
+        "new WebAssembly.CompileError('unknown opcode'))"]]) {
+    test(Name, async () => {
+      const {Page} = Context;
+      await Page.goto(Prepared(Options.Site, Without), {waitUntil: 'load'});
+      await Page.waitForFunction(() => {
+        const Said = document.getElementById('Absence');
+        return getComputedStyle(Said).visibility === 'visible' &&
+            Said.getBoundingClientRect().height > 0;
+      });
+      assert.deepEqual(await Page.evaluate(() => [document.getElementById('Absence').textContent,
+        !!document.getElementById('Form1')]),
+      ['Ardoisine a besoin de JavaScript et de WebAssembly, que ce navigateur n’offre pas.',
+        false]);
+    });
+  }
+});
