@@ -332,8 +332,9 @@ Group('Layout', {}, Context => {
     const Shown = await Geometry(Page);
     CheckPlaces(Shown, Table);
     // Centred in the browser's window.
-    assert.deepEqual(Shown.Form1.slice(0, 2), [(400 - Table.ClientWidth) >> 1,
-      (420 - Table.ClientHeight) >> 1]);
+    const [Width, Height] = Shown.Viewport;
+    assert.deepEqual(Shown.Form1.slice(0, 2), [(Width - Table.ClientWidth) >> 1,
+      (Height - Table.ClientHeight) >> 1]);
     assert.equal(await Page.title(), Table.Title);
     assert.deepEqual(await Page.evaluate(() => [document.documentElement.lang,
       !!document.getElementById('Absence')]), ['fr', false]);
