@@ -333,8 +333,11 @@ Group('Layout', {}, Context => {
     CheckPlaces(Shown, Table);
     // Centred in the browser's window.
     const [Width, Height] = Shown.Viewport;
-    assert.deepEqual(Shown.Form1.slice(0, 2), [(Width - Table.ClientWidth) >> 1,
-      (Height - Table.ClientHeight) >> 1]);
+    const [Left, Top] = Shown.Form1;
+    assert.equal(Left, (Width - Table.ClientWidth) >> 1);
+    // WebKit's body, 100vh high, falls 1/64 pixel short of the window: the centre rounds down.
+    const Middle = (Height - Table.ClientHeight) >> 1;
+    assert.ok(Top === Middle || (Engine === 'webkit' && Top === Middle - 1), `at ${Top}`);
     assert.equal(await Page.title(), Table.Title);
     assert.deepEqual(await Page.evaluate(() => [document.documentElement.lang,
       !!document.getElementById('Absence')]), ['fr', false]);
