@@ -541,16 +541,19 @@ Group('NoWebAssembly', {Served: false}, Context => {
         "new WebAssembly.CompileError('unknown opcode'))"]]) {
     test(Name, async () => {
       const {Page} = Context;
-      await Page.goto(Prepared(Options.Site, Without), {waitUntil: 'load'});
+      // The line waits a moment, for the window that may yet come.
+      await Page.goto(Prepared(Options.Site, `${Without}; addEventListener('DOMContentLoaded', () => {
+        window.AtFirst = getComputedStyle(document.getElementById('Absence')).visibility; });`),
+      {waitUntil: 'load'});
       await Page.waitForFunction(() => {
         const Said = document.getElementById('Absence');
         return getComputedStyle(Said).visibility === 'visible' &&
             Said.getBoundingClientRect().height > 0;
       });
       assert.deepEqual(await Page.evaluate(() => [document.getElementById('Absence').textContent,
-        !!document.getElementById('Form1')]),
+        !!document.getElementById('Form1'), AtFirst]),
       ['Ardoisine a besoin de JavaScript et de WebAssembly, que ce navigateur n’offre pas.',
-        false]);
+        false, 'hidden']);
     });
   }
 });
