@@ -8,8 +8,9 @@ import {readFileSync} from 'node:fs';
 import {join, resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {
-  Activate, Calculate, Centre, CheckPlaces, Chord, Counter, Focused, Geometry, Launch, LayoutTable, OnDisk,
-  Open, Options, Prepared, PressOn, Selection, ServeSite, Sleep, Text, Type, Until, Waiting,
+  Activate, Calculate, Centre, CheckPlaces, Chord, Counter, Focused, Geometry, Launch,
+  LayoutTable, OnDisk, Open, Options, Prepared, PressOn, Selection, ServeSite, Sleep, Text, Type,
+  Until, Waiting,
 } from './page_tools.mjs';
 
 const Engine = Options.Engine;
@@ -198,7 +199,6 @@ Group('Paging', {}, Context => {
     const {Page, Site} = Context;
     await Open(Page, Site.Address);
     await Calculate(Page, ...Many);
-    await WatchPaging(Page);
     for (const [Way, Hold, LetGo] of Holds) {
       if (Way === 'a finger' && Engine === 'webkit') {
         continue; // WebKit's driver has no touch.
@@ -314,13 +314,14 @@ Group('Access', {}, Context => {
   test('no violation at load, after a calculation, with the error box open', async () => {
     const {Page, Site} = Context;
     await Open(Page, Site.Address);
-    assert.deepEqual(await Violations(Page), [], 'at load');
+    const Found = {Load: await Violations(Page)};
     await Calculate(Page, ...Known);
-    assert.deepEqual(await Violations(Page), [], 'after a calculation');
+    Found.Calculated = await Violations(Page);
     await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
     await Activate(Page, 'Enter');
     await Page.waitForFunction(() => document.getElementById('ErrorBox')?.open);
-    assert.deepEqual(await Violations(Page), [], 'with the error box open');
+    Found.ErrorBox = await Violations(Page);
+    assert.deepEqual(Found, {Load: [], Calculated: [], ErrorBox: []});
   });
 });
 
@@ -542,9 +543,9 @@ Group('NoWebAssembly', {Served: false}, Context => {
     test(Name, async () => {
       const {Page} = Context;
       // The line waits a moment, for the window that may yet come.
-      await Page.goto(Prepared(Options.Site, `${Without}; addEventListener('DOMContentLoaded', () => {
-        window.AtFirst = getComputedStyle(document.getElementById('Absence')).visibility; });`),
-      {waitUntil: 'load'});
+      const AtFirst = `addEventListener('DOMContentLoaded', () => { window.AtFirst =
+          getComputedStyle(document.getElementById('Absence')).visibility; });`;
+      await Page.goto(Prepared(Options.Site, `${Without}; ${AtFirst}`), {waitUntil: 'load'});
       await Page.waitForFunction(() => {
         const Said = document.getElementById('Absence');
         return getComputedStyle(Said).visibility === 'visible' &&

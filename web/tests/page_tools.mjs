@@ -79,7 +79,8 @@ export function Prepared(Folder, Script) {
   process.on('exit', () => rmSync(Copy, {recursive: true, force: true}));
   cpSync(Folder, Copy, {recursive: true});
   const Index = join(Copy, 'index.html');
-  writeFileSync(Index, readFileSync(Index, 'utf8').replace('<head>', `<head>\n<script>${Script}</script>`));
+  writeFileSync(Index, readFileSync(Index, 'utf8').replace('<head>',
+      `<head>\n<script>${Script}</script>`));
   return pathToFileURL(Index).href;
 }
 
