@@ -147,16 +147,19 @@ Group('Keyboard', {}, Context => {
   });
 });
 
+// The mouse pressed down on a control's centre.
+async function MouseDown(Page, Name) {
+  const {X, Y} = await Centre(Page, Name);
+  await Page.mouse.move(X, Y);
+  await Page.mouse.down();
+}
+
 Group('Paging', {}, Context => {
   // Each way of holding an arrow down and letting it go.
   const Holds = [
     ['Space', Page => Page.keyboard.down(' '), Page => Page.keyboard.up(' ')],
     ['Enter', Page => Page.keyboard.down('Enter'), Page => Page.keyboard.up('Enter')],
-    ['the mouse', async Page => {
-      const {X, Y} = await Centre(Page, 'BitBtn2');
-      await Page.mouse.move(X, Y);
-      await Page.mouse.down();
-    }, Page => Page.mouse.up()],
+    ['the mouse', Page => MouseDown(Page, 'BitBtn2'), Page => Page.mouse.up()],
     ['a finger', async Page => {
       const {X, Y} = await Centre(Page, 'BitBtn2');
       await Page.touchscreen.touchStart(X, Y);
@@ -187,9 +190,7 @@ Group('Paging', {}, Context => {
 
     // Held at the first record, the left arrow stays there.
     await PressOn(Page, 'BitBtn1', 'Home');
-    const {X, Y} = await Centre(Page, 'BitBtn1');
-    await Page.mouse.move(X, Y);
-    await Page.mouse.down();
+    await MouseDown(Page, 'BitBtn1');
     await Sleep(1300);
     await Page.mouse.up();
     assert.deepEqual(await Counter(Page), [1, Count]);
