@@ -10,9 +10,45 @@ mergeInto(LibraryManager.library, {
     HoldInterval: 1000 / 30,
     // A press waiting for the wait cursor to be painted.
     Pressing: false,
+    // The designed client area, and how many times its size the window is drawn.
+    ClientWidth: 0,
+    ClientHeight: 0,
+    Scale: 1,
+    // On a touch screen the window fills the screen, this far from its edges at least, and no
+    // more than twice its designed size, past which it would only look coarse.
+    Margin: 8,
+    MostScale: 2,
+    // The viewport the window was last fitted to.
+    FittedWidth: 0,
+    FittedHeight: 0,
+    Touch: null,
 
     Element: function(NamePointer) {
       return document.getElementById(UTF8ToString(NamePointer));
+    },
+
+    // The largest size at which the window fits the screen of a phone or a tablet; on a desktop,
+    // its designed size, which the browser's zoom enlarges. The layout viewport is measured,
+    // which neither a pinch nor the on-screen keyboard resizes.
+    Fit: function() {
+      var Root = document.documentElement;
+      var Width = Root.clientWidth;
+      var Height = Root.clientHeight;
+      // Where the keyboard shortens the page instead of covering it, the window keeps its size
+      // rather than shrink away from the finger that types.
+      var Typing = document.activeElement && document.activeElement.tagName === 'INPUT';
+      if (Typing && Width === Page.FittedWidth && Height < Page.FittedHeight) {
+        return;
+      }
+      Page.FittedWidth = Width;
+      Page.FittedHeight = Height;
+      var Scale = 1;
+      if (Page.Touch.matches) {
+        Scale = Math.min(Page.MostScale, (Width - 2 * Page.Margin) / Page.ClientWidth,
+                         (Height - 2 * Page.Margin) / Page.ClientHeight);
+      }
+      Page.Scale = Scale;
+      Page.Form.style.setProperty('--Scale', Scale);
     },
 
     Colour: function(Value) {
@@ -195,8 +231,9 @@ mergeInto(LibraryManager.library, {
     Form.hidden = true;
     Form.style.setProperty('--ClientWidth', ClientWidth + 'px');
     Form.style.setProperty('--ClientHeight', ClientHeight + 'px');
-    Form.style.width = 'var(--ClientWidth)';
-    Form.style.height = 'var(--ClientHeight)';
+    Form.style.setProperty('--Scale', 1);
+    Page.ClientWidth = ClientWidth;
+    Page.ClientHeight = ClientHeight;
     // The designed face where the system has it, else the sans-serif of the other windows.
     Form.style.fontFamily = '"' + UTF8ToString(FontFace) + '", "DejaVu Sans", sans-serif';
     Form.style.fontSize = FontPixels + 'px';
@@ -294,6 +331,11 @@ mergeInto(LibraryManager.library, {
     if (Absent) {
       Absent.remove();
     }
+    Page.Touch = matchMedia('(pointer: coarse)');
+    Page.Fit();
+    // A phone turned, a browser's window resized, a mouse plugged into a tablet.
+    addEventListener('resize', Page.Fit);
+    Page.Touch.addEventListener('change', Page.Fit);
     Page.Form.hidden = false;
     var Entry = Page.Element(FirstEntry);
     Entry.focus();
