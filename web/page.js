@@ -22,6 +22,8 @@ mergeInto(LibraryManager.library, {
     FittedWidth: 0,
     FittedHeight: 0,
     Touch: null,
+    // Each arrow's canvas, with the rows of its glyph.
+    Glyphs: [],
 
     Element: function(NamePointer) {
       return document.getElementById(UTF8ToString(NamePointer));
@@ -49,6 +51,36 @@ mergeInto(LibraryManager.library, {
       }
       Page.Scale = Scale;
       Page.Form.style.setProperty('--Scale', Scale);
+      Page.Glyphs.forEach(Page.DrawGlyph);
+    },
+
+    // A glyph of 16 by 16 pixels, drawn as large as the window on the screen's own pixels: each
+    // of its pixels a block of whole device pixels, which no resampling blurs.
+    DrawGlyph: function(Glyph) {
+      var Canvas = Glyph.Canvas;
+      var DevicePixels = Page.Scale * devicePixelRatio;
+      var Drawn = Math.round(16 * DevicePixels);
+      Canvas.style.width = Canvas.style.height = Drawn / DevicePixels + 'px';
+      // Drawn on fewer pixels than it has, it keeps them all and lets the browser shrink it.
+      var Size = Math.max(16, Drawn);
+      if (Canvas.width === Size) {
+        return;
+      }
+      Canvas.width = Canvas.height = Size;
+      function Edge(At) {
+        return Math.round(At * Size / 16);
+      }
+      var Context = Canvas.getContext('2d');
+      var Colours = {'#': '#000000', 'r': '#ff0000'};
+      for (var At = 0; At < Glyph.Pixels.length; ++At) {
+        if (Colours[Glyph.Pixels[At]]) {
+          var Column = At % 16;
+          var Row = Math.floor(At / 16);
+          Context.fillStyle = Colours[Glyph.Pixels[At]];
+          Context.fillRect(Edge(Column), Edge(Row), Edge(Column + 1) - Edge(Column),
+                           Edge(Row + 1) - Edge(Row));
+        }
+      }
     },
 
     Colour: function(Value) {
@@ -309,20 +341,12 @@ mergeInto(LibraryManager.library, {
 
   PageSetGlyph__deps: ['$Page'],
   PageSetGlyph: function(Name, Rows) {
-    var Button = Page.Element(Name);
-    var Pixels = UTF8ToString(Rows);
     var Canvas = document.createElement('canvas');
-    Canvas.width = Canvas.height = 16;
     Canvas.setAttribute('aria-hidden', 'true');
-    var Context = Canvas.getContext('2d');
-    var Colours = {'#': '#000000', 'r': '#ff0000'};
-    for (var At = 0; At < Pixels.length; ++At) {
-      if (Colours[Pixels[At]]) {
-        Context.fillStyle = Colours[Pixels[At]];
-        Context.fillRect(At % 16, Math.floor(At / 16), 1, 1);
-      }
-    }
-    Button.appendChild(Canvas);
+    var Glyph = {Canvas: Canvas, Pixels: UTF8ToString(Rows)};
+    Page.Glyphs.push(Glyph);
+    Page.DrawGlyph(Glyph);
+    Page.Element(Name).appendChild(Canvas);
   },
 
   PageShow__deps: ['$Page'],
