@@ -24,6 +24,10 @@ mergeInto(LibraryManager.library, {
     Touch: null,
     // Each arrow's canvas, with the rows of its glyph.
     Glyphs: [],
+    // Each entry, with its designed size and font.
+    Entries: [],
+    // The least size of an entry's text that a tap on it leaves unzoomed on iOS.
+    TapZoomPixels: 16,
 
     Element: function(NamePointer) {
       return document.getElementById(UTF8ToString(NamePointer));
@@ -52,6 +56,27 @@ mergeInto(LibraryManager.library, {
       Page.Scale = Scale;
       Page.Form.style.setProperty('--Scale', Scale);
       Page.Glyphs.forEach(Page.DrawGlyph);
+      Page.Entries.forEach(Page.FitEntry);
+    },
+
+    // iOS zooms the page onto an entry as a tap gives it the focus, when the entry's text, as
+    // laid out with the zoom of its controls, is smaller than TapZoomPixels; a transform does
+    // not count. So on a touch screen an entry drawn smaller is laid out larger, its text at
+    // TapZoomPixels, its box, border and padding as much larger, and a transform scales it back
+    // to its designed look: drawn and measured as any other control, and a pinch still zooms.
+    FitEntry: function(Entry) {
+      var Style = Entry.Input.style;
+      var Larger = 1;
+      if (Page.Touch.matches && Entry.FontPixels * Page.Scale < Page.TapZoomPixels) {
+        // Rounded up, so that the product never falls a hair under the least size.
+        var Pixels = Math.ceil(Page.TapZoomPixels / Page.Scale * 100) / 100;
+        Larger = Pixels / Entry.FontPixels;
+      }
+      Style.setProperty('--Larger', Larger);
+      Style.width = Entry.Width * Larger + 'px';
+      Style.height = Entry.Height * Larger + 'px';
+      Style.fontSize = Entry.FontPixels * Larger + 'px';
+      Entry.Input.classList.toggle('Enlarged', Larger > 1);
     },
 
     // A glyph of 16 by 16 pixels, drawn as large as the window on the screen's own pixels: each
@@ -306,7 +331,11 @@ mergeInto(LibraryManager.library, {
       Control.spellcheck = false;
       Control.setAttribute('autocapitalize', 'off');
       Control.setAttribute('autocorrect', 'off');
+      // The whole keyboard, and not the digits' pad: an entry takes a minus sign and "$1F" or
+      // "0x1f" in hexadecimal, and iOS's pads of digits have neither a minus nor letters.
+      Control.setAttribute('inputmode', 'text');
       Page.Entry(Control);
+      Page.Entries.push({Input: Control, Width: Width, Height: Height, FontPixels: FontPixels});
     } else {
       Control.textContent = Text;
     }
