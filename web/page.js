@@ -22,6 +22,8 @@ mergeInto(LibraryManager.library, {
     FittedWidth: 0,
     FittedHeight: 0,
     Touch: null,
+    // The visual viewport's height and zoom, as last seen.
+    Seen: null,
     // Each arrow's canvas, with the rows of its glyph.
     Glyphs: [],
     // Each entry, with its designed size and font.
@@ -126,6 +128,9 @@ mergeInto(LibraryManager.library, {
           _PageClick(Control);
           _PageSetWaitCursor(false);
           Page.Pressing = false;
+          if (Page.Touch.matches) {
+            Page.RevealWork();
+          }
         }, 0);
       });
     },
@@ -189,6 +194,31 @@ mergeInto(LibraryManager.library, {
         if (Event.detail === 0 && !Holding) {
           Click();
         }
+      });
+    },
+
+    // On a touch screen, the on-screen keyboard covers the bottom of the page as it opens: the
+    // entry typed in is brought above it. A pinch, which changes the zoom, is left alone.
+    KeepEntryInView: function() {
+      var Seen = visualViewport;
+      var Last = Page.Seen;
+      Page.Seen = {Height: Seen.height, Scale: Seen.scale};
+      var Entry = document.activeElement;
+      if (Page.Touch.matches && Last && Seen.scale === Last.Scale && Seen.height < Last.Height &&
+          Entry.tagName === 'INPUT') {
+        Entry.scrollIntoView({block: 'nearest', inline: 'nearest'});
+      }
+    },
+
+    // After « Calculer » on a touch screen, the record and the counter on show, above the
+    // keyboard that may still be open: the lower first, so that the upper wins if both do not fit.
+    RevealWork: function() {
+      var Shown = Array.from(Page.Form.querySelectorAll('[aria-live]'));
+      Shown.sort(function(One, Other) {
+        return Other.getBoundingClientRect().bottom - One.getBoundingClientRect().bottom;
+      });
+      Shown.forEach(function(Label) {
+        Label.scrollIntoView({block: 'nearest', inline: 'nearest'});
       });
     },
 
@@ -389,6 +419,10 @@ mergeInto(LibraryManager.library, {
     // A phone turned, a browser's window resized, a mouse plugged into a tablet.
     addEventListener('resize', Page.Fit);
     Page.Touch.addEventListener('change', Page.Fit);
+    if (window.visualViewport) {
+      Page.KeepEntryInView();
+      visualViewport.addEventListener('resize', Page.KeepEntryInView);
+    }
     Page.Form.hidden = false;
     var Entry = Page.Element(FirstEntry);
     Entry.focus();
