@@ -9,6 +9,10 @@
 // free port, and runs Lighthouse, from the node_modules that scripts/install-deps.sh
 // installs, in Debian's Chromium, headless.
 //
+// Lighthouse 12.2.3 reads only part of the trace of a Chromium as recent as Debian's (156): the
+// few audits that need its frames (the largest paint's element, the layout shifts' causes,
+// render-blocking files) are listed as not run. None of them weighs in a score.
+//
 // Usage: bench/lighthouse.mjs [--reports FOLDER]
 //   FOLDER keeps each run's report, mobile.report.html and desktop.report.html to read in a
 //   browser, and their JSON.
@@ -93,8 +97,16 @@ function RunLighthouse(Address, FormFactor, Reports) {
   return JSON.parse(readFileSync(Path + '.report.json', 'utf8'));
 }
 
+// The audit, what it found and the files it names.
 function Line(Audit) {
-  return Audit.id + ' (' + Audit.title + ')' + (Audit.displayValue ? ': ' + Audit.displayValue : '');
+  const Files = (Audit.details && Audit.details.items || []).filter(function(Item) {
+    return typeof Item.url === 'string';
+  }).map(function(Item) {
+    return Item.url.split('/').pop() || Item.url;
+  });
+  return Audit.id + ' (' + Audit.title + ')' +
+         (Audit.displayValue ? ': ' + Audit.displayValue : '') +
+         (Files.length ? ' [' + Files.join(', ') + ']' : '');
 }
 
 function Print(FormFactor, Report) {
