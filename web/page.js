@@ -324,7 +324,7 @@ mergeInto(LibraryManager.library, {
     // The designed face where the system has it, else the sans-serif of the other windows.
     Form.style.fontFamily = '"' + UTF8ToString(FontFace) + '", "DejaVu Sans", sans-serif';
     Form.style.fontSize = FontPixels + 'px';
-    document.body.appendChild(Form);
+    document.querySelector('main').appendChild(Form);
     Page.Form = Form;
   },
 
