@@ -26,7 +26,7 @@ mergeInto(LibraryManager.library, {
     Seen: null,
     // Each arrow's canvas, with the rows of its glyph.
     Glyphs: [],
-    // Each entry, with its designed size and font.
+    // Each entry, with its designed font.
     Entries: [],
     // The least size of an entry's text that a tap on it leaves unzoomed on iOS.
     TapZoomPixels: 16,
@@ -62,22 +62,18 @@ mergeInto(LibraryManager.library, {
     },
 
     // iOS zooms the page onto an entry as a tap gives it the focus, when the entry's text, as
-    // laid out with the zoom of its controls, is smaller than TapZoomPixels; a transform does
-    // not count. So on a touch screen an entry drawn smaller is laid out larger, its text at
-    // TapZoomPixels, its box, border and padding as much larger, and a transform scales it back
-    // to its designed look: drawn and measured as any other control, and a pinch still zooms.
+    // laid out, is smaller than TapZoomPixels; a transform does not count. So on a touch screen
+    // an entry drawn smaller is laid out --Larger times larger, its text at TapZoomPixels, and a
+    // transform scales it back to its drawn look (see .Edit.Enlarged): measured as any other
+    // control, and a pinch still zooms.
     FitEntry: function(Entry) {
-      var Style = Entry.Input.style;
       var Larger = 1;
       if (Page.Touch.matches && Entry.FontPixels * Page.Scale < Page.TapZoomPixels) {
         // Rounded up, so that the product never falls a hair under the least size.
         var Pixels = Math.ceil(Page.TapZoomPixels / Page.Scale * 100) / 100;
         Larger = Pixels / Entry.FontPixels;
       }
-      Style.setProperty('--Larger', Larger);
-      Style.width = Entry.Width * Larger + 'px';
-      Style.height = Entry.Height * Larger + 'px';
-      Style.fontSize = Entry.FontPixels * Larger + 'px';
+      Entry.Input.style.setProperty('--Larger', Larger);
       Entry.Input.classList.toggle('Enlarged', Larger > 1);
     },
 
@@ -87,7 +83,7 @@ mergeInto(LibraryManager.library, {
       var Canvas = Glyph.Canvas;
       var DevicePixels = Page.Scale * devicePixelRatio;
       var Drawn = Math.round(16 * DevicePixels);
-      Canvas.style.width = Canvas.style.height = Drawn / DevicePixels + 'px';
+      Canvas.style.width = Canvas.style.height = Drawn / devicePixelRatio + 'px';
       // Drawn on fewer pixels than it has, it keeps them all and lets the browser shrink it.
       var Size = Math.max(16, Drawn);
       if (Canvas.width === Size) {
@@ -337,14 +333,16 @@ mergeInto(LibraryManager.library, {
     var Control = document.createElement(Tag);
     Control.id = UTF8ToString(Name);
     Control.className = KindName;
+    // Its designed place, size and font, which the style sheet draws Scale times as large; a
+    // control without a width sizes itself to its caption.
     var Style = Control.style;
-    Style.left = Left + 'px';
-    Style.top = Top + 'px';
+    Style.setProperty('--Left', Left + 'px');
+    Style.setProperty('--Top', Top + 'px');
     if (Width > 0) {
-      Style.width = Width + 'px';
-      Style.height = Height + 'px';
+      Style.setProperty('--Width', Width + 'px');
+      Style.setProperty('--Height', Height + 'px');
     }
-    Style.fontSize = FontPixels + 'px';
+    Style.setProperty('--FontPixels', FontPixels + 'px');
     Style.fontWeight = Bold ? 'bold' : 'normal';
     if (TextColour >= 0) {
       Style.color = Page.Colour(TextColour);
@@ -365,7 +363,7 @@ mergeInto(LibraryManager.library, {
       // "0x1f" in hexadecimal, and iOS's pads of digits have neither a minus nor letters.
       Control.setAttribute('inputmode', 'text');
       Page.Entry(Control);
-      Page.Entries.push({Input: Control, Width: Width, Height: Height, FontPixels: FontPixels});
+      Page.Entries.push({Input: Control, FontPixels: FontPixels});
     } else {
       Control.textContent = Text;
     }
@@ -450,7 +448,7 @@ mergeInto(LibraryManager.library, {
 
   PageSetFontPixels__deps: ['$Page'],
   PageSetFontPixels: function(Name, Pixels) {
-    Page.Element(Name).style.fontSize = Pixels + 'px';
+    Page.Element(Name).style.setProperty('--FontPixels', Pixels + 'px');
   },
 
   PageCaptionOverflow__deps: ['$Page'],
