@@ -60,6 +60,8 @@ class TPageCase(unittest.TestCase):
     Width, Height = 400, 420
     OpenFromServer = True
     BrowserArguments = ()
+    # A phone's screen: a finger for pointer, three device pixels to a CSS pixel.
+    Phone = False
 
     def setUp(self):
         self.Profile = tempfile.mkdtemp(prefix="ardoisine-page-")
@@ -73,13 +75,19 @@ class TPageCase(unittest.TestCase):
             Options.add_argument(Argument)
         self.Browser = webdriver.Chrome(service=Service(OPTIONS.chromedriver), options=Options)
         self.addCleanup(self.Browser.quit)
-        self.Browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": self.Width, "height": self.Height, "deviceScaleFactor": 1,
-            "mobile": False})
+        if self.Phone:
+            self.Browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                         {"enabled": True, "maxTouchPoints": 5})
+        self.Emulate(self.Width, self.Height)
         if self.OpenFromServer:
             self.Site = TSite(OPTIONS.site)
             self.addCleanup(self.Site.Stop)
             self.Open(self.Site.Address)
+
+    def Emulate(self, Width, Height):
+        self.Browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": Width, "height": Height, "deviceScaleFactor": 3 if self.Phone else 1,
+            "mobile": self.Phone})
 
     def Open(self, Address):
         self.Browser.get(Address)
@@ -397,6 +405,84 @@ class PhoneLayout(Layout):
 
     test_arrow_pixels = None
     test_counter_whole = None
+
+
+class TouchScreen(TPageCase):
+    """On phones, upright and on their side: the window drawn as large as fits, each length the
+    designed one times the scale, as the browser and its audits read it."""
+
+    Phone = True
+    Width, Height = 360, 740
+
+    def Scale(self):
+        return float(self.Script(
+            "return getComputedStyle(document.getElementById('Form1')).getPropertyValue('--Scale')"))
+
+    def Drawn(self):
+        return self.Script("""
+            var Form = document.getElementById('Form1').getBoundingClientRect();
+            var Found = {};
+            for (var Control of document.getElementById('Form1').children) {
+              var Place = Control.getBoundingClientRect();
+              var Style = getComputedStyle(Control);
+              var Canvas = Control.querySelector('canvas');
+              Found[Control.id] = {
+                Place: [Place.left - Form.left, Place.top - Form.top, Place.width, Place.height],
+                Laid: [Style.left, Style.top, Style.width, Style.height].map(parseFloat),
+                FontPixels: parseFloat(Style.fontSize), Padding: parseFloat(Style.paddingLeft),
+                Glyph: Canvas && [Canvas.getBoundingClientRect().width, Canvas.width]};
+            }
+            return Found;""")
+
+    def test_drawn_at_scale(self):
+        Table = LayoutTable()
+        for Width, Height in [(360, 740), (390, 844), (844, 390)]:
+            Scale = min(2, (Width - 16) / Table["ClientWidth"], (Height - 16) / Table["ClientHeight"])
+            self.Emulate(Width, Height)
+            self.Until(lambda: abs(self.Scale() - Scale) < 1e-9)
+            Drawn = self.Drawn()
+            for Control in Table["Controls"]:
+                with self.subTest(Screen=(Width, Height), Control=Control["Name"]):
+                    Shown = Drawn[Control["Name"]]
+                    Designed = [Length * Scale for Length in Control["Place"]]
+                    Sized = 2 if Control["Name"] == "Label2" else 4
+                    # Laid out in 64ths of a pixel.
+                    for Place, Expected in zip(Shown["Place"][:Sized], Designed):
+                        self.assertAlmostEqual(Place, Expected, delta=1 / 64)
+                    Font = Control["FontPixels"] * Scale
+                    if Control["Name"].startswith("Edit"):
+                        # Laid out at least at the size a tap does not zoom on, and scaled back.
+                        self.assertGreaterEqual(Shown["FontPixels"], 16)
+                        Font = max(Font, 16)
+                        self.assertAlmostEqual(Shown["Padding"], 3 * Shown["FontPixels"]
+                                               / Control["FontPixels"], delta=0.01)
+                    else:
+                        for Laid, Expected in zip(Shown["Laid"][:Sized], Designed):
+                            self.assertAlmostEqual(Laid, Expected, delta=1 / 64)
+                    self.assertAlmostEqual(Shown["FontPixels"], Font, delta=0.02)
+                    if Shown["Glyph"]:
+                        # Each glyph pixel a block of whole device pixels.
+                        self.assertEqual(Shown["Glyph"][1], round(16 * Scale * 3))
+                        self.assertAlmostEqual(Shown["Glyph"][0], 16 * Scale, delta=1 / 6)
+
+    def test_counter_whole(self):
+        # The longest counter, at the largest of the designed sizes that fits.
+        self.Calculate([-1] * 6, 3)
+        self.Control("BitBtn2").send_keys(Keys.END)
+        self.assertEqual(self.Text("Label3"), "175873/175873")
+        Scale = self.Scale()
+        self.assertGreater(Scale, 1)
+        Overflow = ("var Label = document.getElementById('Label3');"
+                    "return Label.scrollWidth - Label.clientWidth")
+        self.assertLessEqual(self.Script(Overflow), 0)
+        Font = self.Script(
+            "return parseFloat(getComputedStyle(document.getElementById('Label3')).fontSize)")
+        Designed = round(Font / Scale)
+        self.assertAlmostEqual(Font, Designed * Scale, delta=0.01)
+        self.assertLess(Designed, 16)
+        self.Script("document.getElementById('Label3').style.setProperty('--FontPixels',"
+                    " arguments[0] + 'px')", Designed + 1)
+        self.assertGreater(self.Script(Overflow), 0)
 
 
 class Copy(TPageCase):
