@@ -10,9 +10,100 @@ mergeInto(LibraryManager.library, {
     HoldInterval: 1000 / 30,
     // A press waiting for the wait cursor to be painted.
     Pressing: false,
+    // The designed client area, and how many times its size the window is drawn.
+    ClientWidth: 0,
+    ClientHeight: 0,
+    Scale: 1,
+    // On a touch screen the window fills the screen, this far from its edges at least, and no
+    // more than twice its designed size, past which it would only look coarse.
+    Margin: 8,
+    MostScale: 2,
+    // The viewport the window was last fitted to.
+    FittedWidth: 0,
+    FittedHeight: 0,
+    Touch: null,
+    // The visual viewport's height and zoom, as last seen.
+    Seen: null,
+    // Each arrow's canvas, with the rows of its glyph.
+    Glyphs: [],
+    // Each entry, with its designed font.
+    Entries: [],
+    // The least size of an entry's text that a tap on it leaves unzoomed on iOS.
+    TapZoomPixels: 16,
 
     Element: function(NamePointer) {
       return document.getElementById(UTF8ToString(NamePointer));
+    },
+
+    // The largest size at which the window fits the screen of a phone or a tablet; on a desktop,
+    // its designed size, which the browser's zoom enlarges. The layout viewport is measured,
+    // which neither a pinch nor the on-screen keyboard resizes.
+    Fit: function() {
+      var Root = document.documentElement;
+      var Width = Root.clientWidth;
+      var Height = Root.clientHeight;
+      // Where the keyboard shortens the page instead of covering it, the window keeps its size
+      // rather than shrink away from the finger that types.
+      var Typing = document.activeElement && document.activeElement.tagName === 'INPUT';
+      if (Typing && Width === Page.FittedWidth && Height < Page.FittedHeight) {
+        return;
+      }
+      Page.FittedWidth = Width;
+      Page.FittedHeight = Height;
+      var Scale = 1;
+      if (Page.Touch.matches) {
+        Scale = Math.min(Page.MostScale, (Width - 2 * Page.Margin) / Page.ClientWidth,
+                         (Height - 2 * Page.Margin) / Page.ClientHeight);
+      }
+      Page.Scale = Scale;
+      Page.Form.style.setProperty('--Scale', Scale);
+      Page.Glyphs.forEach(Page.DrawGlyph);
+      Page.Entries.forEach(Page.FitEntry);
+    },
+
+    // iOS zooms the page onto an entry as a tap gives it the focus, when the entry's text, as
+    // laid out, is smaller than TapZoomPixels; a transform does not count. So on a touch screen
+    // an entry drawn smaller is laid out --Larger times larger, its text at TapZoomPixels, and a
+    // transform scales it back to its drawn look (see .Edit.Enlarged): measured as any other
+    // control, and a pinch still zooms.
+    FitEntry: function(Entry) {
+      var Larger = 1;
+      if (Page.Touch.matches && Entry.FontPixels * Page.Scale < Page.TapZoomPixels) {
+        // Rounded up, so that the product never falls a hair under the least size.
+        var Pixels = Math.ceil(Page.TapZoomPixels / Page.Scale * 100) / 100;
+        Larger = Pixels / Entry.FontPixels;
+      }
+      Entry.Input.style.setProperty('--Larger', Larger);
+      Entry.Input.classList.toggle('Enlarged', Larger > 1);
+    },
+
+    // A glyph of 16 by 16 pixels, drawn as large as the window on the screen's own pixels: each
+    // of its pixels a block of whole device pixels, which no resampling blurs.
+    DrawGlyph: function(Glyph) {
+      var Canvas = Glyph.Canvas;
+      var DevicePixels = Page.Scale * devicePixelRatio;
+      var Drawn = Math.round(16 * DevicePixels);
+      Canvas.style.width = Canvas.style.height = Drawn / devicePixelRatio + 'px';
+      // Drawn on fewer pixels than it has, it keeps them all and lets the browser shrink it.
+      var Size = Math.max(16, Drawn);
+      if (Canvas.width === Size) {
+        return;
+      }
+      Canvas.width = Canvas.height = Size;
+      function Edge(At) {
+        return Math.round(At * Size / 16);
+      }
+      var Context = Canvas.getContext('2d');
+      var Colours = {'#': '#000000', 'r': '#ff0000'};
+      for (var At = 0; At < Glyph.Pixels.length; ++At) {
+        if (Colours[Glyph.Pixels[At]]) {
+          var Column = At % 16;
+          var Row = Math.floor(At / 16);
+          Context.fillStyle = Colours[Glyph.Pixels[At]];
+          Context.fillRect(Edge(Column), Edge(Row), Edge(Column + 1) - Edge(Column),
+                           Edge(Row + 1) - Edge(Row));
+        }
+      }
     },
 
     Colour: function(Value) {
@@ -33,6 +124,9 @@ mergeInto(LibraryManager.library, {
           _PageClick(Control);
           _PageSetWaitCursor(false);
           Page.Pressing = false;
+          if (Page.Touch.matches) {
+            Page.RevealWork();
+          }
         }, 0);
       });
     },
@@ -96,6 +190,31 @@ mergeInto(LibraryManager.library, {
         if (Event.detail === 0 && !Holding) {
           Click();
         }
+      });
+    },
+
+    // On a touch screen, the on-screen keyboard covers the bottom of the page as it opens: the
+    // entry typed in is brought above it. A pinch, which changes the zoom, is left alone.
+    KeepEntryInView: function() {
+      var Seen = visualViewport;
+      var Last = Page.Seen;
+      Page.Seen = {Height: Seen.height, Scale: Seen.scale};
+      var Entry = document.activeElement;
+      if (Page.Touch.matches && Last && Seen.scale === Last.Scale && Seen.height < Last.Height &&
+          Entry.tagName === 'INPUT') {
+        Entry.scrollIntoView({block: 'nearest', inline: 'nearest'});
+      }
+    },
+
+    // After « Calculer » on a touch screen, the record and the counter on show, above the
+    // keyboard that may still be open: the lower first, so that the upper wins if both do not fit.
+    RevealWork: function() {
+      var Shown = Array.from(Page.Form.querySelectorAll('[aria-live]'));
+      Shown.sort(function(One, Other) {
+        return Other.getBoundingClientRect().bottom - One.getBoundingClientRect().bottom;
+      });
+      Shown.forEach(function(Label) {
+        Label.scrollIntoView({block: 'nearest', inline: 'nearest'});
       });
     },
 
@@ -195,12 +314,13 @@ mergeInto(LibraryManager.library, {
     Form.hidden = true;
     Form.style.setProperty('--ClientWidth', ClientWidth + 'px');
     Form.style.setProperty('--ClientHeight', ClientHeight + 'px');
-    Form.style.width = 'var(--ClientWidth)';
-    Form.style.height = 'var(--ClientHeight)';
+    Form.style.setProperty('--Scale', 1);
+    Page.ClientWidth = ClientWidth;
+    Page.ClientHeight = ClientHeight;
     // The designed face where the system has it, else the sans-serif of the other windows.
     Form.style.fontFamily = '"' + UTF8ToString(FontFace) + '", "DejaVu Sans", sans-serif';
     Form.style.fontSize = FontPixels + 'px';
-    document.body.appendChild(Form);
+    document.querySelector('main').appendChild(Form);
     Page.Form = Form;
   },
 
@@ -213,14 +333,16 @@ mergeInto(LibraryManager.library, {
     var Control = document.createElement(Tag);
     Control.id = UTF8ToString(Name);
     Control.className = KindName;
+    // Its designed place, size and font, which the style sheet draws Scale times as large; a
+    // control without a width sizes itself to its caption.
     var Style = Control.style;
-    Style.left = Left + 'px';
-    Style.top = Top + 'px';
+    Style.setProperty('--Left', Left + 'px');
+    Style.setProperty('--Top', Top + 'px');
     if (Width > 0) {
-      Style.width = Width + 'px';
-      Style.height = Height + 'px';
+      Style.setProperty('--Width', Width + 'px');
+      Style.setProperty('--Height', Height + 'px');
     }
-    Style.fontSize = FontPixels + 'px';
+    Style.setProperty('--FontPixels', FontPixels + 'px');
     Style.fontWeight = Bold ? 'bold' : 'normal';
     if (TextColour >= 0) {
       Style.color = Page.Colour(TextColour);
@@ -237,7 +359,11 @@ mergeInto(LibraryManager.library, {
       Control.spellcheck = false;
       Control.setAttribute('autocapitalize', 'off');
       Control.setAttribute('autocorrect', 'off');
+      // The whole keyboard, and not the digits' pad: an entry takes a minus sign and "$1F" or
+      // "0x1f" in hexadecimal, and iOS's pads of digits have neither a minus nor letters.
+      Control.setAttribute('inputmode', 'text');
       Page.Entry(Control);
+      Page.Entries.push({Input: Control, FontPixels: FontPixels});
     } else {
       Control.textContent = Text;
     }
@@ -272,20 +398,12 @@ mergeInto(LibraryManager.library, {
 
   PageSetGlyph__deps: ['$Page'],
   PageSetGlyph: function(Name, Rows) {
-    var Button = Page.Element(Name);
-    var Pixels = UTF8ToString(Rows);
     var Canvas = document.createElement('canvas');
-    Canvas.width = Canvas.height = 16;
     Canvas.setAttribute('aria-hidden', 'true');
-    var Context = Canvas.getContext('2d');
-    var Colours = {'#': '#000000', 'r': '#ff0000'};
-    for (var At = 0; At < Pixels.length; ++At) {
-      if (Colours[Pixels[At]]) {
-        Context.fillStyle = Colours[Pixels[At]];
-        Context.fillRect(At % 16, Math.floor(At / 16), 1, 1);
-      }
-    }
-    Button.appendChild(Canvas);
+    var Glyph = {Canvas: Canvas, Pixels: UTF8ToString(Rows)};
+    Page.Glyphs.push(Glyph);
+    Page.DrawGlyph(Glyph);
+    Page.Element(Name).appendChild(Canvas);
   },
 
   PageShow__deps: ['$Page'],
@@ -293,6 +411,15 @@ mergeInto(LibraryManager.library, {
     var Absent = document.getElementById('Absence');
     if (Absent) {
       Absent.remove();
+    }
+    Page.Touch = matchMedia('(pointer: coarse)');
+    Page.Fit();
+    // A phone turned, a browser's window resized, a mouse plugged into a tablet.
+    addEventListener('resize', Page.Fit);
+    Page.Touch.addEventListener('change', Page.Fit);
+    if (window.visualViewport) {
+      Page.KeepEntryInView();
+      visualViewport.addEventListener('resize', Page.KeepEntryInView);
     }
     Page.Form.hidden = false;
     var Entry = Page.Element(FirstEntry);
@@ -321,7 +448,7 @@ mergeInto(LibraryManager.library, {
 
   PageSetFontPixels__deps: ['$Page'],
   PageSetFontPixels: function(Name, Pixels) {
-    Page.Element(Name).style.fontSize = Pixels + 'px';
+    Page.Element(Name).style.setProperty('--FontPixels', Pixels + 'px');
   },
 
   PageCaptionOverflow__deps: ['$Page'],

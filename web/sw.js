@@ -3,7 +3,8 @@
 // kept one at the next visit.
 var Kept = 'ardoisine';
 var Site = ['./', 'index.html', 'ardoisine.js', 'ardoisine.css', 'manifest.webmanifest',
-            'ardoisine.svg'];
+            'ardoisine.svg', 'ardoisine-192.png', 'ardoisine-512.png',
+            'ardoisine-maskable-512.png', 'apple-touch-icon.png'];
 
 self.addEventListener('install', function(Event) {
   Event.waitUntil(caches.open(Kept).then(function(Cache) {

@@ -395,35 +395,101 @@ Group('PhoneLayout', {Width: 320, Height: 560}, Context => {
     CheckPlaces(Shown, LayoutTable());
     assert.equal(Shown.Viewport[2], 320, 'nothing to scroll across');
   });
+});
 
-  // A phone, upright and on its side: the window drawn as large as fits with 8 CSS pixels
-  // around it, up to twice its size, still paged with a finger.
-  for (const [Width, Height] of [[360, 740], [390, 844], [844, 390]]) {
-    test(`a phone ${Width}×${Height}`, {skip: !Chromium && 'only Chromium emulates a phone'},
-        async () => {
-          const {Page, Site} = Context;
-          await Page.setViewport({width: Width, height: Height, deviceScaleFactor: 3,
-            isMobile: true, hasTouch: true});
-          await Open(Page, Site.Address);
-          const Table = LayoutTable();
-          const Scale = Math.min(2, (Width - 16) / Table.ClientWidth,
-              (Height - 16) / Table.ClientHeight);
-          const Shown = await Geometry(Page);
-          CheckPlaces(Shown, Table, Scale);
-          const [Left, Top, Across, Down] = Shown.Form1;
-          assert.ok(Left >= 7.5 && Top >= 7.5 && Left + Across <= Width - 7.5 &&
-              Top + Down <= Height - 7.5, `the window at ${Shown.Form1} in ${Width}×${Height}`);
-          assert.equal(Shown.Viewport[2], Width, 'nothing to scroll across');
-          await Calculate(Page, ...Many);
-          const {X, Y} = await Centre(Page, 'BitBtn2');
-          await Page.touchscreen.tap(X, Y);
-          assert.equal((await Counter(Page))[0], 2, 'a tap pages once');
-          await Page.touchscreen.touchStart(X, Y);
-          await Sleep(1500);
-          await Page.touchscreen.touchEnd();
-          assert.ok((await Counter(Page))[0] > 10, 'a finger held pages on');
-        });
+// On phones, upright and on their side: the window drawn as large as fits with 8 CSS pixels
+// around it, up to twice its designed size, each length the designed one times the scale, and
+// still paged with a finger. Only Chromium emulates a phone's screen and its touch.
+Group('TouchScreen', {}, Context => {
+  const Phone = {skip: !Chromium && 'only Chromium emulates a phone'};
+  const Phones = [[360, 740], [390, 844], [844, 390]];
+  const Scale = Page => Page.evaluate(() => parseFloat(
+      getComputedStyle(document.getElementById('Form1')).getPropertyValue('--Scale')));
+
+  async function OnPhone({Page, Site}, Width, Height) {
+    await Page.setViewport({width: Width, height: Height, deviceScaleFactor: 3, isMobile: true,
+      hasTouch: true});
+    if (!Page.url().startsWith('http')) {
+      await Open(Page, Site.Address);
+    }
   }
+
+  test('drawn at the scale that fits, fitted again as the phone turns', Phone, async () => {
+    const {Page} = Context;
+    const Table = LayoutTable();
+    for (const [Width, Height] of Phones) {
+      const Screen = `${Width}×${Height}`;
+      await OnPhone(Context, Width, Height);
+      const Fit = Math.min(2, (Width - 16) / Table.ClientWidth, (Height - 16) / Table.ClientHeight);
+      await Until(async () => Math.abs(await Scale(Page) - Fit) < 1e-9);
+      const Shown = await Geometry(Page);
+      CheckPlaces(Shown, Table, Fit);
+      const [Left, Top, Across, Down] = Shown.Form1;
+      assert.ok(Left >= 8 && Top >= 8 && Left + Across <= Width - 8 && Top + Down <= Height - 8,
+          `the window at ${Shown.Form1} on ${Screen}`);
+      assert.equal(Shown.Viewport[2], Width, `nothing to scroll across on ${Screen}`);
+      for (const Control of Table.Controls) {
+        const Found = Shown[Control.Name];
+        const What = `${Control.Name} on ${Screen}`;
+        let Font = Control.FontPixels * Fit;
+        if (Control.Name.startsWith('Edit')) {
+          // Laid out at least at the size a tap does not zoom on, and scaled back.
+          Font = Math.max(Font, 16);
+          assert.ok(Math.abs(Found.Padding - 3 * Found.FontPixels / Control.FontPixels) < 0.01,
+              What);
+        } else {
+          const Sized = Control.Name === 'Label2' ? 2 : 4;
+          Found.Laid.slice(0, Sized).forEach((Laid, At) => assert.ok(
+              Math.abs(Laid - Control.Place[At] * Fit) <= 1 / 64, `${What}: laid at ${Laid}`));
+        }
+        assert.ok(Math.abs(Found.FontPixels - Font) < 0.02, `${What}: ${Found.FontPixels} px`);
+        if (Found.Glyph) {
+          // Each glyph pixel a block of whole device pixels.
+          assert.equal(Found.Glyph[1], Math.round(16 * Fit * 3), What);
+          assert.ok(Math.abs(Found.Glyph[0] - 16 * Fit) <= 1 / 6, What);
+        }
+      }
+    }
+  });
+
+  test('a tap pages once, a finger held pages on', Phone, async () => {
+    const {Page} = Context;
+    await OnPhone(Context, 360, 740);
+    await Calculate(Page, ...Many);
+    for (const [Width, Height] of Phones) {
+      await OnPhone(Context, Width, Height);
+      await PressOn(Page, 'BitBtn2', 'Home');
+      const {X, Y} = await Centre(Page, 'BitBtn2');
+      await Page.touchscreen.tap(X, Y);
+      assert.equal((await Counter(Page))[0], 2, `a tap pages once on ${Width}×${Height}`);
+      await Page.touchscreen.touchStart(X, Y);
+      await Sleep(1500);
+      await Page.touchscreen.touchEnd();
+      assert.ok((await Counter(Page))[0] > 10, `a finger held pages on ${Width}×${Height}`);
+    }
+  });
+
+  test('the longest counter whole, at the largest designed size that fits', Phone, async () => {
+    const {Page} = Context;
+    await OnPhone(Context, 360, 740);
+    await Calculate(Page, [-1, -1, -1, -1, -1, -1], 3);
+    await PressOn(Page, 'BitBtn2', 'End');
+    assert.equal(await Text(Page, 'Label3'), '175873/175873');
+    const Fit = await Scale(Page);
+    assert.ok(Fit > 1);
+    const Overflow = () => Page.evaluate(() => {
+      const Label = document.getElementById('Label3');
+      return Label.scrollWidth - Label.clientWidth;
+    });
+    assert.ok(await Overflow() <= 0);
+    const Font = await Page.evaluate(
+        () => parseFloat(getComputedStyle(document.getElementById('Label3')).fontSize));
+    const Designed = Math.round(Font / Fit);
+    assert.ok(Math.abs(Font - Designed * Fit) < 0.01 && Designed < 16, `${Font} px`);
+    await Page.evaluate(Pixels => document.getElementById('Label3').style.setProperty(
+        '--FontPixels', `${Pixels}px`), Designed + 1);
+    assert.ok(await Overflow() > 0, 'one size larger would not fit');
+  });
 });
 
 Group('Copy', {}, Context => {

@@ -214,8 +214,12 @@ export function Geometry(Page) {
     for (const Control of document.getElementById('Form1').children) {
       const Place = Control.getBoundingClientRect();
       const Style = getComputedStyle(Control);
+      const Canvas = Control.querySelector('canvas');
       Found[Control.id] = {
         Place: [Place.left - Form.left, Place.top - Form.top, Place.width, Place.height],
+        Laid: [Style.left, Style.top, Style.width, Style.height].map(parseFloat),
+        Padding: parseFloat(Style.paddingLeft),
+        Glyph: Canvas && [Canvas.getBoundingClientRect().width, Canvas.width],
         FontPixels: parseFloat(Style.fontSize), Bold: Number(Style.fontWeight) >= 700,
         TextColour: Style.color, Background: Style.backgroundColor,
         MaxLength: Control.maxLength > 0 ? Control.maxLength : 0,
@@ -227,10 +231,10 @@ export function Geometry(Page) {
   });
 }
 
-// Each control where the table puts it, drawn Scale times its designed size (within a pixel
-// when scaled), with its font, colours, texts and names.
+// Each control where the table puts it, drawn Scale times its designed size (laid out in 64ths
+// of a pixel when scaled), with its font, colours, texts and names.
 export function CheckPlaces(Shown, Table, Scale = 1) {
-  const Tolerance = Scale === 1 ? 0 : 1;
+  const Tolerance = Scale === 1 ? 0 : 1 / 64;
   const Near = (Found, Designed, What) => Found.forEach((Value, At) => assert.ok(
       Math.abs(Value - Designed[At] * Scale) <= Tolerance,
       `${What}: ${Found} against ${Designed} × ${Scale}`));
