@@ -397,12 +397,13 @@ Group('PhoneLayout', {Width: 320, Height: 560}, Context => {
   });
 });
 
-// On phones, upright and on their side: the window drawn as large as fits with 8 CSS pixels
+// On phones, upright and on their side, and a tablet: the window drawn as large as fits with 8 CSS pixels
 // around it, up to twice its designed size, each length the designed one times the scale, and
 // still paged with a finger. Only Chromium emulates a phone's screen and its touch.
 Group('TouchScreen', {}, Context => {
   const Phone = {skip: !Chromium && 'only Chromium emulates a phone'};
-  const Phones = [[360, 740], [390, 844], [844, 390]];
+  // The last a tablet's, where the window stops at twice its size.
+  const Phones = [[360, 740], [390, 844], [844, 390], [820, 1180]];
   const Scale = Page => Page.evaluate(() => parseFloat(
       getComputedStyle(document.getElementById('Form1')).getPropertyValue('--Scale')));
 
