@@ -48,7 +48,8 @@ async function AllowClipboard({Browser, Site}) {
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
 }
 
-// Records when the page is pressed, paged and let go, in the page's own clock.
+// Records when the page is pressed and paged, in the page's own clock, and how many pages came
+// before it was let go (a clock coarsened to the millisecond cannot tell).
 function WatchPaging(Page) {
   return Page.evaluate(() => {
     window.Watched = {Held: null, LetGo: null, Paged: []};
@@ -56,13 +57,15 @@ function WatchPaging(Page) {
       window.Watching = true;
       new MutationObserver(() => Watched.Paged.push(performance.now())).observe(
           document.getElementById('Label3'), {childList: true, characterData: true, subtree: true});
-      for (const [Names, Field] of [[['pointerdown', 'keydown', 'touchstart'], 'Held'],
-        [['pointerup', 'keyup', 'touchend'], 'LetGo']]) {
-        for (const Name of Names) {
-          addEventListener(Name, () => {
-            Watched[Field] ??= performance.now();
-          }, true);
-        }
+      for (const Name of ['pointerdown', 'keydown', 'touchstart']) {
+        addEventListener(Name, () => {
+          Watched.Held ??= performance.now();
+        }, true);
+      }
+      for (const Name of ['pointerup', 'keyup', 'touchend']) {
+        addEventListener(Name, () => {
+          Watched.LetGo ??= Watched.Paged.length;
+        }, true);
       }
     }
   });
@@ -211,7 +214,7 @@ Group('Paging', {}, Context => {
       await LetGo(Page);
       await Sleep(300);
       const {Held, LetGo: Let, Paged} = await Page.evaluate(() => Watched);
-      const Repeated = Paged.filter(Time => Time < Let);
+      const Repeated = Paged.slice(0, Let);
       assert.ok(Repeated.length >= 8, `${Way}: ${Repeated.length} pages while held`);
       const Pause = Repeated[0] - Held;
       assert.ok(Pause > 600 && Pause < 1200, `${Way}: the first repeat after ${Pause} ms`);
