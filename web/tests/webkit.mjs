@@ -16,6 +16,13 @@
 // has 'console' or 'pageerror' listeners a small collector is put in each document, and what it
 // gathered is handed over with every later command. What a document logs or throws before the
 // first command after its load is not seen.
+//
+// Where WebKit differs from puppeteer's engines, as a test may meet it:
+// - the viewport is at least 290 pixels wide (MiniBrowser's toolbar, however shrunk);
+// - two clicks at the same place in quick succession make a double click, whether one call or
+//   two, since WebKit counts the clicks itself;
+// - Shift+Tab moves the focus back, but its keydown's key is 'Unidentified', not 'Tab';
+// - a dialog (alert, confirm, prompt) stays open and fails the command that met it.
 import {spawn} from 'node:child_process';
 import {EventEmitter} from 'node:events';
 import {accessSync, constants, mkdtempSync, mkdirSync, rmSync, writeFileSync} from 'node:fs';
@@ -333,6 +340,7 @@ class WebKitPage extends EventEmitter {
     this.Browser = Browser;
     this.Url = 'about:blank';
     this.Viewport = null;
+    this.DefaultTimeout = 30000;
     this.keyboard = new WebKitKeyboard(this);
     this.mouse = new WebKitMouse(this);
   }
@@ -383,7 +391,8 @@ class WebKitPage extends EventEmitter {
 
   // Polled again in the new document when the page navigates; in slices of a few seconds, so
   // that a command that the driver loses on the way is sent again.
-  async waitForFunction(FunctionOrString, {timeout = 30000, polling = 'raf'} = {}, ...Args) {
+  async waitForFunction(FunctionOrString, {timeout = this.DefaultTimeout, polling = 'raf'} = {},
+      ...Args) {
     const Deadline = timeout ? Date.now() + timeout : Infinity;
     let Lost = '';
     for (;;) {
@@ -405,6 +414,10 @@ class WebKitPage extends EventEmitter {
             {name: 'TimeoutError'});
       }
     }
+  }
+
+  setDefaultTimeout(Timeout) {
+    this.DefaultTimeout = Timeout;
   }
 
   // An empty run, to pass on what the collector gathered and install it in a new document.

@@ -139,15 +139,19 @@ describe('the page through the adapter', () => {
     await Page.waitForFunction(() => !window.Old && document.readyState === 'complete',
         {timeout: 10000});
     await assert.rejects(Page.waitForFunction(() => false, {timeout: 300, polling: 50}),
-        {name: 'TimeoutError'});
+        {name: 'TimeoutError', message: /300ms/});
+    Page.setDefaultTimeout(200);
+    await assert.rejects(Page.waitForFunction(() => false), {name: 'TimeoutError', message: /200ms/});
+    Page.setDefaultTimeout(30000);
   });
 
   test('an evaluation that its page leaves fails at once', async () => {
     await assert.rejects(Page.evaluate(() => {
+      window.Old = true;
       setTimeout(() => location.reload(), 100);
       return new Promise(() => {});
     }), /navigation/);
-    await Page.waitForFunction(() => document.readyState === 'complete');
+    await Page.waitForFunction(() => !window.Old && document.readyState === 'complete');
   });
 
   test('console messages and errors thrown in the page reach the listeners', async () => {
