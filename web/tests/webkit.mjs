@@ -389,8 +389,8 @@ class WebKitPage extends EventEmitter {
     return this.Once(Call(FunctionOrString, Args));
   }
 
-  // Polled again in the new document when the page navigates; in slices of a few seconds, so
-  // that a command that the driver loses on the way is sent again.
+  // Polled again in the new document when the page navigates, and in slices of a few seconds,
+  // well inside the driver's script timeout, so that a wait may outlast it.
   async waitForFunction(FunctionOrString, {timeout = this.DefaultTimeout, polling = 'raf'} = {},
       ...Args) {
     const Deadline = timeout ? Date.now() + timeout : Infinity;
@@ -420,9 +420,10 @@ class WebKitPage extends EventEmitter {
     this.DefaultTimeout = Timeout;
   }
 
-  // An empty run, to pass on what the collector gathered and install it in a new document.
+  // An empty run, to pass on what the collector gathered and install it in a new document; a
+  // press that leaves the page is no failure.
   async Settle() {
-    await this.evaluate('undefined');
+    await this.Run(Call('undefined'), 0, null);
   }
 
   // WebDriver answers once the document's load has ended, whatever waitUntil asks; there is no
