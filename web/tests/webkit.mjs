@@ -295,11 +295,17 @@ const Select = Selector => {
 };
 // WebKit would otherwise wait for the answer of a document that is gone until the script's
 // timeout; only beforeunload comes early enough to answer from.
+// The first answer is the one: polling stops there, and nothing gathered is handed to an answer
+// that no one reads.
+let Finished = false;
 const Leaving = () => Finish({Navigated: true});
 addEventListener('beforeunload', Leaving);
 const Finish = Reply => {
-  removeEventListener('beforeunload', Leaving);
-  Done(Object.assign(Reply, {Log: Collect(Install), Url: location.href}));
+  if (!Finished) {
+    Finished = true;
+    removeEventListener('beforeunload', Leaving);
+    Done(Object.assign(Reply, {Log: Collect(Install), Url: location.href}));
+  }
 };
 const End = performance.now() + Slice;
 const Next = Polling === 'raf' || Polling === 'mutation' ? requestAnimationFrame :
@@ -312,7 +318,7 @@ const Next = Polling === 'raf' || Polling === 'mutation' ? requestAnimationFrame
       Finish(Value === undefined ? {} : {Value: JSON.parse(JSON.stringify(Value) ?? 'null')});
     } else if (performance.now() >= End) {
       Finish({Waiting: true});
-    } else {
+    } else if (!Finished) {
       Next(Try);
     }
   }).catch(Error => Finish({
@@ -345,12 +351,16 @@ class WebKitPage extends EventEmitter {
     this.mouse = new WebKitMouse(this);
   }
 
+  // Whether anyone listens for what the collector gathers.
+  Watched() {
+    return this.listenerCount('console') + this.listenerCount('pageerror') > 0;
+  }
+
   // Runs Source (see Runner) and hands what the collector gathered to the listeners.
   async Run([Source, Args], Polling, Slice) {
-    const Install = this.listenerCount('console') + this.listenerCount('pageerror') > 0;
     const Reply = await this.Browser.Command('POST', '/execute/async', {
       script: Runner.replace('CALL', () => Source),
-      args: [Args, Install, Polling, Slice],
+      args: [Args, this.Watched(), Polling, Slice],
     });
     if (!Reply) {
       throw new Error('WebKit: the page opened a dialog (alert, confirm, prompt) that stays open');
@@ -376,8 +386,9 @@ class WebKitPage extends EventEmitter {
     return Reply;
   }
 
-  // Once: an evaluation that its page's navigation interrupts fails, as puppeteer's does.
-  async Once(Source) {
+  // Runs Source once; an evaluation that its page's navigation interrupts fails, as puppeteer's
+  // does.
+  async RunOnce(Source) {
     const Reply = await this.Run(Source, 0, null);
     if (Reply.Navigated) {
       throw new Error('Execution context was destroyed, most likely because of a navigation');
@@ -386,7 +397,7 @@ class WebKitPage extends EventEmitter {
   }
 
   evaluate(FunctionOrString, ...Args) {
-    return this.Once(Call(FunctionOrString, Args));
+    return this.RunOnce(Call(FunctionOrString, Args));
   }
 
   // Polled again in the new document when the page navigates, and in slices of a few seconds,
@@ -450,7 +461,7 @@ class WebKitPage extends EventEmitter {
   }
 
   $eval(Selector, PageFunction, ...Args) {
-    return this.Once([`(${PageFunction})(Select(Args[0]), ...Args.slice(1))`,
+    return this.RunOnce([`(${PageFunction})(Select(Args[0]), ...Args.slice(1))`,
       [Selector, ...Args]]);
   }
 
@@ -471,7 +482,7 @@ class WebKitPage extends EventEmitter {
   // next as puppeteer's do.
   async Act(Source) {
     await this.Browser.Command('POST', '/actions', {actions: [Source]});
-    if (this.listenerCount('console') + this.listenerCount('pageerror') > 0) {
+    if (this.Watched()) {
       await this.Settle();
     }
   }
