@@ -16,6 +16,13 @@
 // has 'console' or 'pageerror' listeners a small collector is put in each document, and what it
 // gathered is handed over with every later command. What a document logs or throws before the
 // first command after its load is not seen.
+//
+// Where WebKit differs from puppeteer's engines, as a test may meet it:
+// - the viewport is at least 290 pixels wide (MiniBrowser's toolbar, however shrunk);
+// - two clicks at the same place in quick succession make a double click, whether one call or
+//   two, since WebKit counts the clicks itself;
+// - Shift+Tab moves the focus back, but its keydown's key is 'Unidentified', not 'Tab';
+// - a dialog (alert, confirm, prompt) stays open and fails the command that met it.
 import {spawn} from 'node:child_process';
 import {EventEmitter} from 'node:events';
 import {accessSync, constants, mkdtempSync, mkdirSync, rmSync, writeFileSync} from 'node:fs';
@@ -37,23 +44,6 @@ const KeyCodes = {
 };
 const Buttons = {left: 0, middle: 1, right: 2};
 
-// The drivers still running, each the leader of a process group that holds its MiniBrowser and
-// WebKit's own processes: whatever way this process ends, none of them outlives it.
-const Running = new Set();
-process.on('exit', () => Running.forEach(Child => {
-  KillGroup(Child);
-  rmSync(Child.Config, {recursive: true, force: true});
-}));
-// A test stopped by a signal ends its browsers, then dies of the same signal as it would have.
-function OnSignal(Signal) {
-  Running.forEach(Child => KillGroup(Child));
-  process.removeListener(Signal, OnSignal);
-  if (process.listenerCount(Signal) === 0) {
-    process.kill(process.pid, Signal);
-  }
-}
-const Signals = ['SIGHUP', 'SIGINT', 'SIGTERM'];
-
 function KillGroup(Child) {
   try {
     process.kill(-Child.pid, 'SIGKILL');
@@ -62,9 +52,11 @@ function KillGroup(Child) {
   }
 }
 
-// The driver runs under a shell that kills its whole group once its standard input closes,
-// which happens when this process ends, even killed outright with nothing run on the way out.
-const Guard = '"$0" "$@" </dev/null & read Line; kill -KILL 0';
+// The driver runs under a shell that leads a process group, which MiniBrowser and WebKit's own
+// processes join. Once the shell's standard input closes (when the browser is closed, or this
+// process ends in any way, even killed outright with nothing run on the way out) it removes the
+// browser's settings and kills the whole group: none of them outlives the test.
+const Guard = '"$0" "$@" </dev/null & read Line; rm -rf "$XDG_CONFIG_HOME"; kill -KILL 0';
 
 function Check(Path, What) {
   try {
@@ -97,7 +89,8 @@ async function Request(Url, Method, Body, Timeout) {
       signal: AbortSignal.timeout(Timeout),
     });
   } catch (Failure) {
-    const Why = Failure.name === 'TimeoutError' ? `no answer in ${Timeout / 1000} s` : Failure.message;
+    const Why = Failure.name === 'TimeoutError' ? `no answer in ${Timeout / 1000} s` :
+        Failure.message;
     throw new Error(`WebKit: ${Method} ${Url}: ${Why}`);
   }
   const Value = (await Response.json()).value;
@@ -113,8 +106,10 @@ async function Request(Url, Method, Body, Timeout) {
 // viewport: a style of its own (GTK reads it from XDG_CONFIG_HOME, which MiniBrowser inherits
 // from the driver) shrinks its buttons and entry, down to 290 pixels. The page's own controls
 // are drawn by WebKit, not GTK, and keep their looks.
-const ToolbarStyle =
-    'button, entry, box, image { min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; }\n';
+const ToolbarStyle = `button, entry, box, image {
+  min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0;
+}
+`;
 
 function MakeConfig() {
   const Config = mkdtempSync(join(tmpdir(), 'webkit-'));
@@ -136,15 +131,11 @@ async function StartDriver(Driver) {
       env: {...process.env, XDG_CONFIG_HOME: Config},
     });
     Child.Config = Config;
-    Running.add(Child);
-    if (Running.size === 1) {
-      Signals.forEach(Signal => process.on(Signal, OnSignal));
-    }
     Child.Output = '';
     Child.stderr.setEncoding('utf8');
     Child.stderr.on('data', Text => Child.Output = (Child.Output + Text).slice(-4000));
     Child.Exited = new Promise(Resolve => Child.on('exit', Resolve));
-    // A test that forgets to close its browser still ends: the exit handler then stops it.
+    // A test that forgets to close its browser still ends, and the guard then stops it.
     Child.unref();
     Child.stdin.unref();
     Child.stderr.unref();
@@ -168,17 +159,14 @@ async function StartDriver(Driver) {
 }
 
 async function StopDriver(Child) {
+  // The guard ends the group; should it not, the group is ended from here. Until then the
+  // child keeps this process running.
+  Child.ref();
   Child.stdin.end();
-  const Ended = await Promise.race([Child.Exited.then(() => true), Sleep(3000, false)]);
-  if (!Ended) {
-    KillGroup(Child);
-    await Child.Exited;
-  }
-  Running.delete(Child);
+  await Promise.race([Child.Exited, Sleep(3000, undefined, {ref: false})]);
+  KillGroup(Child);
+  await Child.Exited;
   rmSync(Child.Config, {recursive: true, force: true});
-  if (Running.size === 0) {
-    Signals.forEach(Signal => process.removeListener(Signal, OnSignal));
-  }
 }
 
 // Launches WebKit with a viewport of Width × Height CSS pixels. Timeout bounds any one command:
@@ -201,7 +189,7 @@ export async function LaunchWebKit({
           timeouts: {script: Timeout, pageLoad: Timeout, implicit: 0},
         },
       },
-    }, Timeout);
+    }, 30000);
   } catch (Failure) {
     await StopDriver(Child);
     Failure.message += `\n${Child.Output}`;
@@ -292,7 +280,8 @@ function Collect(Install) {
 
 // The script that every evaluation runs, asynchronously so that a promise is awaited. It calls
 // Call() until its value is truthy, for at most Slice ms (once, when Slice is null), and answers
-// with the value or the page's exception, and what the collector gathered.
+// with the value, the page's exception or the news that the page has navigated away, and what
+// the collector gathered.
 const Runner = `
 const [Args, Install, Polling, Slice] = arguments;
 const Done = arguments[arguments.length - 1];
@@ -304,20 +293,37 @@ const Select = Selector => {
   }
   return Element;
 };
-const Finish = Reply => Done(Object.assign(Reply, {Log: Collect(Install), Url: location.href}));
+// WebKit would otherwise wait for the answer of a document that is gone until the script's
+// timeout; only beforeunload comes early enough to answer from.
+// The first answer is the one: polling stops there, and nothing gathered is handed to an answer
+// that no one reads.
+let Finished = false;
+const Leaving = () => Finish({Navigated: true});
+addEventListener('beforeunload', Leaving);
+const Finish = Reply => {
+  if (!Finished) {
+    Finished = true;
+    removeEventListener('beforeunload', Leaving);
+    Done(Object.assign(Reply, {Log: Collect(Install), Url: location.href}));
+  }
+};
 const End = performance.now() + Slice;
 const Next = Polling === 'raf' || Polling === 'mutation' ? requestAnimationFrame :
     Then => setTimeout(Then, Polling);
+// The value goes through JSON, as puppeteer's does: WebDriver's own copy would keep undefined
+// members as null.
 (function Try() {
   new Promise(Resolve => Resolve(CALL)).then(Value => {
     if (Slice === null || Value) {
-      Finish(Value === undefined ? {} : {Value});
+      Finish(Value === undefined ? {} : {Value: JSON.parse(JSON.stringify(Value) ?? 'null')});
     } else if (performance.now() >= End) {
       Finish({Waiting: true});
-    } else {
+    } else if (!Finished) {
       Next(Try);
     }
-  }, Error => Finish({Error: {Name: Error?.name ?? 'Error', Message: Error?.message ?? String(Error)}}));
+  }).catch(Error => Finish({
+    Error: {Name: Error?.name ?? 'Error', Message: Error?.message ?? String(Error)},
+  }));
 })();`;
 
 // What a call in the page is: a function called with the arguments, or a string evaluated as a
@@ -340,17 +346,25 @@ class WebKitPage extends EventEmitter {
     this.Browser = Browser;
     this.Url = 'about:blank';
     this.Viewport = null;
+    this.DefaultTimeout = 30000;
     this.keyboard = new WebKitKeyboard(this);
     this.mouse = new WebKitMouse(this);
   }
 
+  // Whether anyone listens for what the collector gathers.
+  Watched() {
+    return this.listenerCount('console') + this.listenerCount('pageerror') > 0;
+  }
+
   // Runs Source (see Runner) and hands what the collector gathered to the listeners.
   async Run([Source, Args], Polling, Slice) {
-    const Install = this.listenerCount('console') + this.listenerCount('pageerror') > 0;
     const Reply = await this.Browser.Command('POST', '/execute/async', {
       script: Runner.replace('CALL', () => Source),
-      args: [Args, Install, Polling, Slice],
+      args: [Args, this.Watched(), Polling, Slice],
     });
+    if (!Reply) {
+      throw new Error('WebKit: the page opened a dialog (alert, confirm, prompt) that stays open');
+    }
     this.Url = Reply.Url;
     for (const Entry of Reply.Log) {
       if (Entry.Failed) {
@@ -372,20 +386,31 @@ class WebKitPage extends EventEmitter {
     return Reply;
   }
 
-  async evaluate(FunctionOrString, ...Args) {
-    return (await this.Run(Call(FunctionOrString, Args), 0, null)).Value;
+  // Runs Source once; an evaluation that its page's navigation interrupts fails, as puppeteer's
+  // does.
+  async RunOnce(Source) {
+    const Reply = await this.Run(Source, 0, null);
+    if (Reply.Navigated) {
+      throw new Error('Execution context was destroyed, most likely because of a navigation');
+    }
+    return Reply.Value;
   }
 
-  // Evaluated in slices of a few seconds, so that a page that navigates in the meantime (and
-  // drops the script that was polling) is polled again in its new document.
-  async waitForFunction(FunctionOrString, {timeout = 30000, polling = 'raf'} = {}, ...Args) {
+  evaluate(FunctionOrString, ...Args) {
+    return this.RunOnce(Call(FunctionOrString, Args));
+  }
+
+  // Polled again in the new document when the page navigates, and in slices of a few seconds,
+  // well inside the driver's script timeout, so that a wait may outlast it.
+  async waitForFunction(FunctionOrString, {timeout = this.DefaultTimeout, polling = 'raf'} = {},
+      ...Args) {
     const Deadline = timeout ? Date.now() + timeout : Infinity;
     let Lost = '';
     for (;;) {
       const Slice = Math.max(0, Math.min(Deadline - Date.now(), 5000));
       try {
         const Reply = await this.Run(Call(FunctionOrString, Args), polling, Slice);
-        if (!Reply.Waiting) {
+        if (!Reply.Waiting && !Reply.Navigated) {
           return Handle(Reply.Value);
         }
       } catch (Failure) {
@@ -402,9 +427,14 @@ class WebKitPage extends EventEmitter {
     }
   }
 
-  // An empty run, to pass on what the collector gathered and install it in a new document.
+  setDefaultTimeout(Timeout) {
+    this.DefaultTimeout = Timeout;
+  }
+
+  // An empty run, to pass on what the collector gathered and install it in a new document; a
+  // press that leaves the page is no failure.
   async Settle() {
-    await this.evaluate('undefined');
+    await this.Run(Call('undefined'), 0, null);
   }
 
   // WebDriver answers once the document's load has ended, whatever waitUntil asks; there is no
@@ -430,9 +460,9 @@ class WebKitPage extends EventEmitter {
     return this.Browser.Command('GET', '/title');
   }
 
-  async $eval(Selector, PageFunction, ...Args) {
-    return (await this.Run([`(${PageFunction})(Select(Args[0]), ...Args.slice(1))`,
-        [Selector, ...Args]], 0, null)).Value;
+  $eval(Selector, PageFunction, ...Args) {
+    return this.RunOnce([`(${PageFunction})(Select(Args[0]), ...Args.slice(1))`,
+      [Selector, ...Args]]);
   }
 
   async focus(Selector) {
@@ -452,7 +482,7 @@ class WebKitPage extends EventEmitter {
   // next as puppeteer's do.
   async Act(Source) {
     await this.Browser.Command('POST', '/actions', {actions: [Source]});
-    if (this.listenerCount('console') + this.listenerCount('pageerror') > 0) {
+    if (this.Watched()) {
       await this.Settle();
     }
   }
@@ -522,18 +552,21 @@ class WebKitKeyboard {
     return this.Keys([{type: 'keyUp', value: KeyCode(Key)}]);
   }
 
-  press(Key, {delay = 0} = {}) {
+  // A key held down for delay ms, as puppeteer's press holds it.
+  static Press(Key, delay) {
     const Value = KeyCode(Key);
-    return this.Keys([
-      {type: 'keyDown', value: Value}, {type: 'pause', duration: delay}, {type: 'keyUp', value: Value},
-    ]);
+    return [
+      {type: 'keyDown', value: Value}, {type: 'pause', duration: delay},
+      {type: 'keyUp', value: Value},
+    ];
+  }
+
+  press(Key, {delay = 0} = {}) {
+    return this.Keys(WebKitKeyboard.Press(Key, delay));
   }
 
   type(Text, {delay = 0} = {}) {
-    return this.Keys([...Text].flatMap(Character => [
-      {type: 'keyDown', value: KeyCode(Character)}, {type: 'keyUp', value: KeyCode(Character)},
-      {type: 'pause', duration: delay},
-    ]));
+    return this.Keys([...Text].flatMap(Character => WebKitKeyboard.Press(Character, delay)));
   }
 }
 
@@ -550,7 +583,9 @@ class WebKitMouse {
 
   // WebDriver takes whole pixels.
   Move(X, Y) {
-    return {type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.floor(X), y: Math.floor(Y)};
+    return {
+      type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.floor(X), y: Math.floor(Y),
+    };
   }
 
   move(X, Y) {
