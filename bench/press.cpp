@@ -1,5 +1,5 @@
 // A press of « Calculer » as the window makes it, timed the same way natively and in WebAssembly
-// (in a browser or under Node), so that the two can be set side by side: see web_bench.py.
+// (in a browser or under Node), so that the two can be set side by side: see web_bench.mjs.
 //
 //     ardoisine_press first CASE   one search of puzzle CASE (its index in BenchCases) as the
 //                                  first press of a fresh process: prints its microseconds
@@ -58,16 +58,37 @@ int FirstPress(std::size_t Index) {
     return 0;
 }
 
-// Rounds long enough that a browser's clock, coarsened to a tenth of a millisecond, counts for
-// little in them; the least of them is the one least disturbed by other work on the machine.
-constexpr double RoundMicroseconds = 20000;
+// Rounds long enough that the clock's step counts for little in them: a browser coarsens its
+// clock, to a tenth of a millisecond in Chromium, a whole one in Firefox and WebKit. The least of
+// them is the one least disturbed by other work on the machine.
+constexpr double LeastRoundMicroseconds = 20000;
+constexpr int StepsInARound = 100;
 constexpr int Rounds = 15;
+// A round's number of searches is measured over this many of the clock's steps.
+constexpr int StepsToMeasure = 10;
+
+// The least step the clock takes.
+double ClockStepMicroseconds() {
+    double Least = 0;
+    auto Last = TClock::now();
+    for (int Steps = 0; Steps < 5;) {
+        const auto Now = TClock::now();
+        if (Now != Last) {
+            const double Step = std::chrono::duration<double, std::micro>(Now - Last).count();
+            Least = Steps++ == 0 ? Step : std::min(Least, Step);
+            Last = Now;
+        }
+    }
+    return Least;
+}
 
 // A browser's engine first runs a program's code as it compiles it, quickly and slowly, and
 // compiles what runs often again, better, on the side: the window's presses come after that.
 constexpr double WarmUpMicroseconds = 2e6;
 
 int WindowPresses() {
+    const double Step = ClockStepMicroseconds();
+    const double RoundMicroseconds = std::max(LeastRoundMicroseconds, StepsInARound * Step);
     TStringList Solutions;
     for (const auto Start = TClock::now(); MicrosecondsSince(Start) < WarmUpMicroseconds;) {
         for (const TCase& Case : BenchCases()) {
@@ -76,10 +97,15 @@ int WindowPresses() {
     }
     for (const TCase& Case : BenchCases()) {
         // The first search takes the room and the list's block; the window's next ones reuse them.
-        auto Start = TClock::now();
         Press(Case, Solutions);
-        const int PerRound = std::max(
-            1, static_cast<int>(RoundMicroseconds / std::max(1.0, MicrosecondsSince(Start))));
+        int Measured = 0;
+        auto Start = TClock::now();
+        do {
+            Press(Case, Solutions);
+            ++Measured;
+        } while (MicrosecondsSince(Start) < StepsToMeasure * Step);
+        const int PerRound =
+            std::max(1, static_cast<int>(RoundMicroseconds * Measured / MicrosecondsSince(Start)));
         double Least = 0;
         for (int Round = 0; Round < Rounds; ++Round) {
             Start = TClock::now();
