@@ -28,9 +28,9 @@ packages+=(qt6-wayland weston)
 # the installed LISEZMOI.txt.
 packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis icoutils groff-base)
 # The web build: Emscripten's compiler (which brings Node, that runs its tests), and
-# GoogleTest's sources (above) to build with it; Chromium, for the page's tests, and its WebDriver
-# from Debian's Python for the benchmark in a browser.
-packages+=(emscripten nodejs chromium chromium-driver python3-selenium)
+# GoogleTest's sources (above) to build with it; Chromium for the page's tests and the benchmark
+# in a browser.
+packages+=(emscripten nodejs chromium)
 # The page in every engine: Firefox ESR and WebKitGTK's WebDriver (with its MiniBrowser), and the
 # display with a window manager that WebKit needs to paint focus and selection; npm brings the
 # pinned drivers of package-lock.json where Node came without it.
