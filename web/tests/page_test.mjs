@@ -105,6 +105,18 @@ Group('Keyboard', {}, Context => {
     await Page.waitForFunction(() => document.getElementById('Label3').textContent === '1/11');
   });
 
+  test('a moment after it opens, the window is as it opened', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    // The small searches that run while the page waits for its first press show nothing and
+    // take neither the focus nor the selection.
+    await Sleep(1500);
+    assert.equal(await Focused(Page), 'Edit1');
+    assert.deepEqual(await Selection(Page), [0, 1]);
+    assert.deepEqual([await Text(Page, 'Label1'), await Text(Page, 'Label3')], ['', '']);
+    assert.equal(await Waiting(Page), false);
+  });
+
   test('the tab order', async () => {
     const {Page, Site} = Context;
     await Open(Page, Site.Address);
