@@ -102,6 +102,15 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
 rm -f "$root/etc/apt/sources.list"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The authorities this machine trusts, for npm's downloads from inside the root: where the way out
+# passes through a proxy of its own, only this machine's list names it.
+host_authorities=/etc/ssl/certs/ca-certificates.crt
+extra_authorities=()
+if [ -s "$host_authorities" ]; then
+    mkdir -p "$root/etc/ssl/certs"
+    cp "$host_authorities" "$root/etc/ssl/certs/host-authorities.crt"
+    extra_authorities=(NODE_EXTRA_CA_CERTS=/etc/ssl/certs/host-authorities.crt)
+fi
 
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
@@ -119,11 +128,12 @@ mkdir "$root/ardoisine"
 git ls-files -z --cached --others --exclude-standard |
     tar --null --files-from=- --ignore-failed-read -cf - | tar -xf - -C "$root/ardoisine"
 
-# A clean environment, as a fresh login has: nothing of this machine's display or build.
+# A clean environment, as a fresh login has: nothing of this machine's display or build, only
+# the authorities it trusts.
 in_root() {
     waited_for chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c "cd /ardoisine && $1"
+        "${extra_authorities[@]}" bash -c "cd /ardoisine && $1"
 }
 
 in_root 'apt-get update -q && scripts/install-deps.sh'
