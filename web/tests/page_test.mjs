@@ -4,13 +4,13 @@
 //   node page_test.mjs --engine firefox --site S --scarce-site S --layout COMMAND...
 //        --chromium B --firefox B --node-modules M GROUP
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {appendFileSync, readFileSync, writeFileSync} from 'node:fs';
 import {join, resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {
-  Activate, Calculate, Centre, CheckPlaces, Chord, Counter, Focused, Geometry, Launch,
-  LayoutTable, OnDisk, Open, Options, Prepared, PressOn, Selection, ServeSite, Sleep, Text, Type,
-  Until, Waiting,
+  Activate, Calculate, Centre, CheckPlaces, Chord, Copied, Counter, Focused, Geometry, Launch,
+  LayoutTable, OnDisk, Open, Options, Prepared, PressOn, Reopen, Selection, ServeSite, Sleep, Text,
+  Type, Until, Waiting,
 } from './page_tools.mjs';
 
 const Engine = Options.Engine;
@@ -559,6 +559,42 @@ Group('Offline', {}, Context => {
       getComputedStyle(document.getElementById('Button1')).backgroundImage.split('(')[0]]),
     ['rgb(239, 239, 239)', 'linear-gradient']);
     assert.equal(await Calculate(Page, ...Known), '1/11');
+  });
+
+  test('a new version put on the same server is what the page runs after one reload', async () => {
+    const {Page} = Context;
+    // Served as a plain host does, with dates from which a browser may keep the old files a while.
+    const Folder = Copied(Options.Site);
+    const Site = await ServeSite(Folder);
+    try {
+      await Open(Page, Site.Address);
+      await Page.waitForFunction(() => !!navigator.serviceWorker?.controller, {timeout: 20000});
+      const Kept = () => Page.evaluate(() => caches.keys());
+      const [Old] = await Until(async () => (await Kept()).length === 1 && Kept());
+      assert.match(Old, /^ardoisine-\d+\.\d+\.\d+$/);
+
+      // The next version: its worker keeps its own cache, its page and style sheet are new.
+      const Worker = join(Folder, 'sw.js');
+      writeFileSync(Worker, readFileSync(Worker, 'utf8').replace(`'${Old}'`, "'ardoisine-next'"));
+      const Index = join(Folder, 'index.html');
+      writeFileSync(Index, readFileSync(Index, 'utf8').replace('<head>',
+          '<head>\n<meta name="release" content="next">'));
+      appendFileSync(join(Folder, 'ardoisine.css'), ':root { --Release: next; }\n');
+
+      await Reopen(Page);
+      assert.deepEqual(await Page.evaluate(() => [
+        document.querySelector('meta[name=release]')?.content,
+        getComputedStyle(document.documentElement).getPropertyValue('--Release').trim()]),
+      ['next', 'next']);
+      assert.equal(await Calculate(Page, ...Known), '1/11');
+      // Once the new worker has taken over, it alone is kept, with the new files.
+      await Until(async () => (await Kept()).join() === 'ardoisine-next');
+      assert.deepEqual(await Page.evaluate(async () => Promise.all(['./', 'ardoisine.css'].map(
+          async Name => (await (await caches.match(Name)).text()).includes('next')))),
+      [true, true]);
+    } finally {
+      Site.Stop();
+    }
   });
 });
 

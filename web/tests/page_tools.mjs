@@ -75,13 +75,19 @@ export async function ServeSite(Folder, {Keep = true} = {}) {
 // is, or for watching the page from its first line: the same in every engine, WebKit's driver
 // having no way to run a script ahead of a page's.
 export function Prepared(Folder, Script) {
-  const Copy = mkdtempSync(join(tmpdir(), 'ardoisine-site-'));
-  process.on('exit', () => rmSync(Copy, {recursive: true, force: true}));
-  cpSync(Folder, Copy, {recursive: true});
+  const Copy = Copied(Folder);
   const Index = join(Copy, 'index.html');
   writeFileSync(Index, readFileSync(Index, 'utf8').replace('<head>',
       `<head>\n<script>${Script}</script>`));
   return pathToFileURL(Index).href;
+}
+
+// A copy of a site, to change, gone when the test ends.
+export function Copied(Folder) {
+  const Copy = mkdtempSync(join(tmpdir(), 'ardoisine-site-'));
+  process.on('exit', () => rmSync(Copy, {recursive: true, force: true}));
+  cpSync(Folder, Copy, {recursive: true});
+  return Copy;
 }
 
 export function OnDisk(Folder) {
@@ -125,6 +131,15 @@ export async function Until(Condition, Seconds = 30) {
 // the window is made after that.
 export async function Open(Page, Address) {
   await Page.goto(Address, {waitUntil: 'load'});
+  await Shown(Page);
+}
+
+export async function Reopen(Page) {
+  await Page.reload({waitUntil: 'load'});
+  await Shown(Page);
+}
+
+async function Shown(Page) {
   await Page.waitForFunction(() => {
     const Form = document.getElementById('Form1');
     return Form !== null && !Form.hidden;
