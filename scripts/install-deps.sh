@@ -35,6 +35,9 @@ packages+=(emscripten nodejs chromium)
 # display with a window manager that WebKit needs to paint focus and selection; npm brings the
 # pinned drivers of package-lock.json where Node came without it.
 packages+=(firefox-esr webkit2gtk-driver xvfb xauth openbox)
+# The README's pictures (scripts/screenshots.sh): xdotool types into the windows as a person
+# does, and ImageMagick takes them from the display and gives each file a palette.
+packages+=(xdotool imagemagick)
 command -v npm >/dev/null || packages+=(npm)
 
 missing=()
