@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-changes=$(git status --short | sed 's/^ *//')
+changes=$(git status --short | sed 's/^ *//; s/ \+/ /')
 if [ -n "$changes" ]; then
     echo "$0: uncommitted changes, commit or stash them first: ${changes//$'\n'/, }" >&2
     exit 1
