@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Makes every download of a release into dist/: builds and tests the Linux program, the Windows
+# program and the page exactly as their workflows do, then gathers the Debian package, the
+# Windows installer and zip, the site's zip, a tarball of the sources of this commit, and
+# SHA256SUMS over them all. Refuses a tree with uncommitted changes, so that what is downloaded
+# is what the commit holds. Each file is named with the version that CMake reads from project(),
+# and is picked by that exact name, so that a package left in build/ by an older version is
+# never taken for this one's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+changes=$(git status --short | sed 's/^ *//; s/ \+/ /')
+if [ -n "$changes" ]; then
+    echo "$0: uncommitted changes, commit or stash them first: ${changes//$'\n'/, }" >&2
+    exit 1
+fi
+rm -rf dist
+mkdir dist
+
+scripts/install-deps.sh
+cmake --workflow --preset release
+cpack --preset release
+cmake --workflow --preset windows
+cmake --workflow --preset web
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
+files=(
+    "ardoisine_${version}_$(dpkg --print-architecture).deb"
+    "ardoisine-$version-win64.exe"
+    "ardoisine-$version-win64.zip"
+    "ardoisine-$version-web.zip"
+    "ardoisine-$version.tar.gz"
+)
+cp build/release/"${files[0]}" build/windows/"${files[1]}" build/windows/"${files[2]}" \
+    build/web/"${files[3]}" dist/
+git archive --prefix="ardoisine-$version/" --output="dist/${files[4]}" HEAD
+(cd dist && sha256sum "${files[@]}" >SHA256SUMS)
+
+ls -lh dist
+echo "Made in $((SECONDS / 60)) min $((SECONDS % 60)) s."
