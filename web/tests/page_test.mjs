@@ -570,8 +570,10 @@ Group('Offline', {}, Context => {
       await Open(Page, Site.Address);
       await Page.waitForFunction(() => !!navigator.serviceWorker?.controller, {timeout: 20000});
       const Kept = () => Page.evaluate(() => caches.keys());
-      const [Old] = await Until(async () => (await Kept()).length === 1 && Kept());
+      // Controlling the page, the worker has filled its cache.
+      const [Old, ...Others] = await Kept();
       assert.match(Old, /^ardoisine-\d+\.\d+\.\d+$/);
+      assert.deepEqual(Others, []);
 
       // The next version: its worker keeps its own cache, its page and style sheet are new.
       const Worker = join(Folder, 'sw.js');
