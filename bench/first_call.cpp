@@ -26,7 +26,12 @@
 
 namespace {
 
-constexpr TSolver Searches[] = {Solve, LiteralSolve};
+// The searches a fresh process may run: Solve, or the literal one.
+constexpr std::size_t SearchCount = 2;
+double MicrosecondsOfSearch(std::size_t Search, const TCase& Case) {
+    return Search == 0 ? MicrosecondsOf(Solve, Case.Slots, Case.Target)
+                       : MicrosecondsOf(LiteralSolve, Case.Slots, Case.Target);
+}
 constexpr std::string_view OneSearch = "--once";
 constexpr std::string_view WithoutHugePages = "--without-huge-pages";
 
@@ -81,7 +86,7 @@ TSpread FreshSpread(std::size_t Case, std::size_t Search, int Runs, bool HugePag
 
 int RunOneSearch(std::span<const TCase> Cases, std::size_t Case, std::size_t Search,
                  bool HugePages) {
-    if (Case >= Cases.size() || Search >= std::size(Searches)) {
+    if (Case >= Cases.size() || Search >= SearchCount) {
         std::fprintf(stderr, "no puzzle %zu or no search %zu\n", Case, Search);
         return 2;
     }
@@ -91,8 +96,7 @@ int RunOneSearch(std::span<const TCase> Cases, std::size_t Case, std::size_t Sea
     }
     const long FaultsBefore = PageFaults();
     const long PeakBefore = PeakKilobytes();
-    const double Microseconds =
-        MicrosecondsOf(Searches[Search], Cases[Case].Slots, Cases[Case].Target);
+    const double Microseconds = MicrosecondsOfSearch(Search, Cases[Case]);
     std::printf("%.1f %ld %ld\n", Microseconds, PageFaults() - FaultsBefore,
                 PeakKilobytes() - PeakBefore);
     return 0;
@@ -125,7 +129,7 @@ int main(int argc, char** argv) {
     for (std::size_t Case = 0; Case < Cases.size(); ++Case) {
         const TSpread Fast = FreshSpread(Case, 0, Runs, HugePages);
         const TSpread Literal = FreshSpread(Case, 1, Runs, HugePages);
-        const TListSize Size = ListSizeOf(Solve, Cases[Case].Slots, Cases[Case].Target);
+        const TListSize Size = ListSizeOf(Cases[Case].Slots, Cases[Case].Target);
         const std::size_t Bound =
             (Size.Characters + 8 * static_cast<std::size_t>(Size.Records) + (3 << 20)) / 1024;
         std::printf("%-20s %10.0f / %9.0f %10.0f / %9.0f %7.1f %7ld %9ld %9zu\n", Cases[Case].Name,

@@ -21,8 +21,9 @@ namespace {
 // search, and the same search again and again. Its page faults are counted per search after the
 // first, which runs before the timing starts and takes the list's block and the room afresh:
 // a search that keeps its room should then take next to none.
-void BM_Search(benchmark::State& State, TSolver Solver, const TCase& Case) {
-    TStringList Solutions;
+template <typename TList>
+void BM_Search(benchmark::State& State, TSolver<TList> Solver, const TCase& Case) {
+    TList Solutions;
     Solver(Case.Slots, Case.Target, Solutions);
     const long FaultsBefore = PageFaults();
     for (auto _ : State) {
@@ -74,7 +75,7 @@ public:
             if (Fast == Timings.end() || Literal == Timings.end()) {
                 continue;
             }
-            const TListSize Size = ListSizeOf(Solve, Case.Slots, Case.Target);
+            const TListSize Size = ListSizeOf(Case.Slots, Case.Target);
             PrintRow("%-20s %12.1f %12.1f %7.0f %7.2f %8d %11zu %11zu\n", Case.Name,
                      Fast->second.Microseconds, Literal->second.Microseconds,
                      Literal->second.Microseconds / Fast->second.Microseconds, Fast->second.Faults,
@@ -104,13 +105,13 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::pair<const char*, TSolver> Searches[] = {{"fast", Solve}, {"literal", LiteralSolve}};
     for (const TCase& Case : BenchCases()) {
-        for (const auto& [Name, Solver] : Searches) {
-            const std::string FullName = std::string(Case.Name) + "/" + Name;
-            benchmark::RegisterBenchmark(FullName.c_str(), BM_Search, Solver, Case)
-                ->Unit(benchmark::kMicrosecond);
-        }
+        const std::string Name(Case.Name);
+        benchmark::RegisterBenchmark((Name + "/fast").c_str(), BM_Search<TRecordList>, Solve, Case)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((Name + "/literal").c_str(), BM_Search<TStringList>,
+                                     LiteralSolve, Case)
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
