@@ -35,6 +35,21 @@ void BM_Search(benchmark::State& State, TSolver<TList> Solver, const TCase& Case
                                                   benchmark::Counter::kAvgIterations);
 }
 
+// Reading the records back, as the window reads the one it shows: every record of the puzzle
+// in turn, from a list searched once. Reported per record.
+void BM_ReadEveryRecord(benchmark::State& State, const TCase& Case) {
+    TRecordList Solutions;
+    Solve(Case.Slots, Case.Target, Solutions);
+    std::size_t Characters = 0;
+    for (auto _ : State) {
+        for (Integer Index = 0; Index < Solutions.Count(); ++Index) {
+            Characters += Solutions.Get(Index).size();
+        }
+    }
+    benchmark::DoNotOptimize(Characters);
+    State.SetItemsProcessed(State.iterations() * Solutions.Count());
+}
+
 // Whether a run ended without a timing, by an error or a skip. Google Benchmark 1.8 renamed the
 // run's error_occurred to skipped, which also covers a skip without an error: Debian 12 has 1.7,
 // Debian 13 1.9. skipped is an enumeration whose 0 is "not skipped".
@@ -54,7 +69,9 @@ public:
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
         for (const Run& One : Runs) {
-            if (One.run_type != Run::RT_Iteration || EndedUntimed(One)) {
+            // The reads have no search to set beside the literal one.
+            if (One.run_type != Run::RT_Iteration || EndedUntimed(One) ||
+                One.counters.count("faults") == 0) {
                 continue;
             }
             // The fastest repetition is the one least disturbed by other work on the machine.
@@ -112,6 +129,14 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((Name + "/literal").c_str(), BM_Search<TStringList>,
                                      LiteralSolve, Case)
             ->Unit(benchmark::kMicrosecond);
+    }
+    for (const char* Name : {"OneToSixTo21", "MinusOnesTo3"}) {
+        const TCase& Case =
+            *std::find_if(BenchCases().begin(), BenchCases().end(),
+                          [Name](const TCase& One) { return One.Name == std::string(Name); });
+        benchmark::RegisterBenchmark((std::string(Name) + "/read").c_str(), BM_ReadEveryRecord,
+                                     Case)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
