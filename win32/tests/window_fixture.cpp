@@ -66,7 +66,7 @@ TWindowTest::TWindowTest()
 TWindowTest::~TWindowTest() {
     // The next test's window opens in a process that has calculated nothing yet.
     Target = 0;
-    Solutions = TStringList();
+    Solutions.Release();
     SolutionIndex = 0;
 }
 
