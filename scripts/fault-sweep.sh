@@ -39,17 +39,50 @@ cd "$(dirname "$0")/.." || exit 2
 logs=build/$preset/fault-sweep
 mkdir -p "$logs"
 
-# The file a fault changes is kept aside while it is changed. It comes back with a new date,
-# so that the next build recompiles it.
+# The objects that the build compiles from a file, read from the compile commands that the
+# presets export; none for a header or a form, which other files include.
+objects_of() {
+    local database=build/$preset/compile_commands.json
+    [ -f "$database" ] || return 0
+    FILE=$(realpath "$1") BUILD=build/$preset /usr/bin/python3 -c '
+import json, os, shlex
+for entry in json.load(open(os.environ["BUILD"] + "/compile_commands.json")):
+    if os.path.realpath(os.path.join(entry["directory"], entry["file"])) == os.environ["FILE"]:
+        words = shlex.split(entry["command"])
+        print(os.path.join(entry["directory"], words[words.index("-o") + 1]))
+'
+}
+
+# Writes Content into File. A file that the build compiles keeps its date and its objects go,
+# so that the build compiles it again and nothing else: a new date would also rerun whatever
+# reads the file for other ends, such as Qt's generators, whose outputs' consumers Ninja then
+# rebuilds whole. Any other file gets a new date, so that all that includes it is rebuilt.
+# Usage: rewrite FILE CONTENT_FILE
+rewrite() {
+    local objects
+    objects=$(objects_of "$1")
+    if [ -n "$objects" ]; then
+        touch -r "$1" "$dated"
+        cat "$2" >"$1"
+        touch -r "$dated" "$1"
+        xargs -r -d '\n' rm -f <<<"$objects"
+    else
+        cat "$2" >"$1"
+    fi
+}
+
+# The file a fault changes is kept aside while it is changed.
 kept=$(mktemp)
+faulty=$(mktemp)
+dated=$(mktemp)
 changed=
 restore() {
     if [ -n "$changed" ]; then
-        cat "$kept" >"$changed"
+        rewrite "$changed" "$kept"
         changed=
     fi
 }
-trap 'restore; rm -f "$kept"' EXIT
+trap 'restore; rm -f "$kept" "$faulty" "$dated"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
@@ -131,10 +164,15 @@ for index in "${!files[@]}"; do
     start=$SECONDS
     file=${files[$index]}
     cat "$file" >"$kept"
-    changed=$file
     LINE=${lines[$index]} WITH=${replacements[$index]} \
-        awk '$0 == ENVIRON["LINE"] { print ENVIRON["WITH"]; next } { print }' "$kept" >"$file"
-    printf '%2d. %s\n    %s: %s\n' "$number" "${names[$index]}" "$file" "${replacements[$index]}"
+        awk '$0 == ENVIRON["LINE"] { print ENVIRON["WITH"]; next } { print }' "$kept" >"$faulty"
+    changed=$file
+    rewrite "$file" "$faulty"
+    if [ -n "${replacements[$index]}" ]; then
+        printf '%2d. %s\n    %s: %s\n' "$number" "${names[$index]}" "$file" "${replacements[$index]}"
+    else
+        printf '%2d. %s\n    %s, line gone: %s\n' "$number" "${names[$index]}" "$file" "${lines[$index]}"
+    fi
     if ! build "$log"; then
         unbuilt=$((unbuilt + 1))
         echo "    DID NOT BUILD ($((SECONDS - start)) s, see $log)"
