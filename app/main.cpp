@@ -1,24 +1,13 @@
 #include "app/display.h"
-#include "app/placement.h"
-#include "app/qtfrench.h"
-#include "mainform/mainform.h"
+#include "app/startup.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
-    QApplication::setApplicationName(QStringLiteral("Ardoisine"));
-    QGuiApplication::setDesktopFileName(QStringLiteral(ARDOISINE_APP_ID));
+    NameProgram();
     WatchForMissingDisplay();
     QApplication Application(argc, argv);
     DisplayOpened();
-    QTranslator QtFrench;
-    InstallQtFrench(QtFrench);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ardoisine.xpm")));
-
-    TForm1 Form1;
-    PlaceAsDesigned(Form1);
-    Form1.show();
+    const TStartedWindow Started;
     return QApplication::exec();
 }

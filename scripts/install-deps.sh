@@ -38,6 +38,9 @@ packages+=(firefox-esr webkit2gtk-driver xvfb xauth openbox)
 # The README's pictures (scripts/screenshots.sh): xdotool types into the windows as a person
 # does, and ImageMagick takes them from the display and gives each file a palette.
 packages+=(xdotool imagemagick)
+# The window's test under X11 reads its frame and icon off the X server with xprop and xwininfo
+# (x11-utils), on the same display with openbox.
+packages+=(x11-utils)
 command -v npm >/dev/null || packages+=(npm)
 
 missing=()

@@ -22,6 +22,11 @@ void PrintTo(const QSize& Size, std::ostream* Out) {
     *Out << Size.width() << " x " << Size.height();
 }
 
+void PrintTo(const QColor& Colour, std::ostream* Out) {
+    *Out << "rgba(" << Colour.red() << ", " << Colour.green() << ", " << Colour.blue() << ", "
+         << Colour.alpha() << ')';
+}
+
 void PrintTo(const QString& Text, std::ostream* Out) {
     *Out << '"';
     for (const QChar Unit : Text) {
@@ -44,6 +49,17 @@ QStringList EntriesOf(const QMenu& Menu) {
         }
     }
     return Entries;
+}
+
+QMenu& OpenContextMenu(QWidget& Widget) {
+    const QPoint Middle = Widget.rect().center();
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, Middle, Widget.mapToGlobal(Middle));
+    QApplication::sendEvent(&Widget, &Event);
+    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (Menu == nullptr) {
+        throw std::logic_error("no context menu opened on " + Widget.objectName().toStdString());
+    }
+    return *Menu;
 }
 
 TShownBox RefusalBox(const QString& Text) {
@@ -107,18 +123,6 @@ void TFormTest::Click(const char* ButtonName) {
 bool TFormTest::Activate() {
     Form.activateWindow();
     return QTest::qWaitForWindowActive(&Form);
-}
-
-QMenu& TFormTest::OpenContextMenu(const char* Name) {
-    QWidget* Widget = Control(Name);
-    const QPoint Middle = Widget->rect().center();
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, Middle, Widget->mapToGlobal(Middle));
-    QApplication::sendEvent(Widget, &Event);
-    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (Menu == nullptr) {
-        throw std::logic_error(std::string("no context menu opened on ") + Name);
-    }
-    return *Menu;
 }
 
 void TFormTest::CloseModalBox() {

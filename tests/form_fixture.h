@@ -4,6 +4,7 @@
 #include "mainform/mainform.h"
 #include "tests/shown.h"
 
+#include <QColor>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
@@ -30,6 +31,7 @@ struct TShownBox {
 
 void PrintTo(const TShownBox& Box, std::ostream* Out);
 void PrintTo(const QSize& Size, std::ostream* Out);
+void PrintTo(const QColor& Colour, std::ostream* Out);
 // Quoted, each UTF-16 unit beyond printable ASCII written as \uXXXX, so that a failure shows
 // exactly what a text holds.
 void PrintTo(const QString& Text, std::ostream* Out);
@@ -39,6 +41,9 @@ TShownBox RefusalBox(const QString& Text);
 
 // A menu's entries as they read, without their mnemonics' marks and their shortcuts.
 QStringList EntriesOf(const QMenu& Menu);
+
+// Opens the widget's context menu, as a right click in its middle does.
+QMenu& OpenContextMenu(QWidget& Widget);
 
 // The seven entries, in the order the user fills them.
 inline constexpr std::array<const char*, 7> EntryNames{"Edit1", "Edit2", "Edit3", "Edit4",
@@ -69,8 +74,7 @@ protected:
     // Makes the window the active one, as a click on it does, and waits until it is; false if
     // it never becomes active.
     [[nodiscard]] bool Activate();
-    // Opens the control's context menu, as a right click in its middle does.
-    QMenu& OpenContextMenu(const char* Name);
+    QMenu& OpenContextMenu(const char* Name) { return ::OpenContextMenu(*Control(Name)); }
 
     TForm1 Form;
     std::vector<TShownBox> ShownBoxes;

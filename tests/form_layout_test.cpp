@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
+#include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -110,6 +113,41 @@ TEST_F(TFormTest, ArrowButtonsShowOnlyTheirGlyphs) {
             }
         }
         EXPECT_EQ(Wrong, 0) << Case.Name << ": pixels unlike its glyph's rows";
+    }
+}
+
+// Focused, a button is drawn as any focused button is, without the frame and shade of a default
+// button, which Enter would press from anywhere in the window: none of them is one, and none
+// becomes one with the focus.
+TEST_F(TFormTest, FocusedButtonsAreNotDrawnAsDefaultButtons) {
+    ASSERT_TRUE(Activate());
+    const auto RedIn = [](const TGlyph& Glyph) {
+        return static_cast<int>(std::ranges::count(Glyph | std::views::join, 'r'));
+    };
+    const struct {
+        const char* Name;
+        int RedPixels;
+    } Cases[] = {
+        {"Button1", 0}, {"BitBtn1", RedIn(LeftArrowGlyph)}, {"BitBtn2", RedIn(RightArrowGlyph)}};
+    for (const auto& Case : Cases) {
+        auto* Button = Control<QPushButton>(Case.Name);
+        const QImage Unfocused = Button->grab().toImage();
+        Button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(Button->hasFocus()) << Case.Name;
+        EXPECT_FALSE(Button->isDefault()) << Case.Name;
+        EXPECT_FALSE(Button->autoDefault()) << Case.Name;
+        const QImage Focused = Button->grab().toImage();
+        // The face, left of the caption or the glyph and halfway down, shaded as unfocused.
+        const QPoint Face(4, Focused.height() / 2);
+        EXPECT_EQ(Focused.pixelColor(Face), Unfocused.pixelColor(Face)) << Case.Name;
+        // Each red pixel of the glyph drawn once, none added by scaling.
+        int Red = 0;
+        for (int Y = 0; Y < Focused.height(); ++Y) {
+            for (int X = 0; X < Focused.width(); ++X) {
+                Red += Focused.pixelColor(X, Y) == Qt::red;
+            }
+        }
+        EXPECT_EQ(Red, Case.RedPixels) << Case.Name;
     }
 }
 

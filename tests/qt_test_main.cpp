@@ -1,3 +1,5 @@
+#include "app/startup.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,8 +10,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     testing::InitGoogleTest(&argc, argv);
-    // The name the program gives itself, which titles its error box.
-    QApplication::setApplicationName(QStringLiteral("Ardoisine"));
+    // The names the program gives itself: its name titles its error box.
+    NameProgram();
     QApplication Application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # On a Wayland desktop the program must open its window natively: a top-level surface titled
-# "Ardoisine" that gets a drawn buffer. Runs it on a headless weston of the test's own, with its
-# own runtime folder and socket, and reads the program's side of the protocol, which the Wayland
-# library logs under WAYLAND_DEBUG. Then runs the window's placement tests on the same
+# "Ardoisine" that gets a drawn buffer, under the app id that names its desktop entry, by which
+# the dock and the task switcher match the window to the entry's name and icon. Runs it on a
+# headless weston of the test's own, with its own runtime folder and socket, and reads the
+# program's side of the protocol, which the Wayland library logs under WAYLAND_DEBUG. Then runs the window's placement tests on the same
 # compositor, where Qt draws the window's frame itself, taller than a window manager's: the
 # window must still show every control whole.
-# Usage: wayland_window_test.sh WESTON PROGRAM WINDOW_TESTS
+# Usage: wayland_window_test.sh WESTON PROGRAM WINDOW_TESTS APP_ID
 # shellcheck disable=SC2317 # the trap and within_30s call the functions below
 set -u
 weston=$1
 program=$2
 window_tests=$3
+app_id=$4
 # mktemp makes the folder private to its owner, as Wayland asks of a runtime folder.
 runtime=$(mktemp -d)
 log=$runtime/protocol.log
@@ -78,8 +80,15 @@ if ! within_30s "${pids[1]}" shown_with_title; then
     grep -v -E 'wl_(pointer|keyboard)' "$log" | tail -n 40
     exit 1
 fi
+# Qt gives the top-level its app id before the first commit that shows it.
+given_app_id=$(request "xdg_toplevel$at$toplevel\.set_app_id(\"\(.*\)\")")
+if [ "$given_app_id" != "$app_id" ]; then
+    echo "The window's app id is \"$given_app_id\", not \"$app_id\"."
+    exit 1
+fi
 echo "The program's requests:"
 grep -m 1 -- "-> xdg_toplevel$at$toplevel\.set_title(" "$log"
+grep -m 1 -- "-> xdg_toplevel$at$toplevel\.set_app_id(" "$log"
 grep -m 1 -- "-> wl_shm_pool${at}[0-9]*\.create_buffer(new id wl_buffer$at$buffer," "$log"
 grep -m 1 -- "-> wl_surface$at$surface\.attach(wl_buffer$at$buffer," "$log"
 echo "$commit"
