@@ -639,10 +639,12 @@ Group('Disk', {Served: false}, Context => {
 });
 
 Group('Failures', {Served: false}, Context => {
+  // Four numbers, which the scarce page has room to search.
+  const FourNumbers = [[1, 2, 3, 4, 0, 0], 10];
   test('memory running out in a search', async () => {
     const {Page} = Context;
     await Open(Page, OnDisk(Options.ScarceSite));
-    assert.equal(await Calculate(Page, ...Known), '1/11');
+    assert.equal(await Calculate(Page, ...FourNumbers), '1/42');
     await Type(Page, [-1, -1, -1, -1, -1, -1], 3);
     await Activate(Page, 'Enter');
     await Page.waitForFunction(() => document.getElementById('ErrorBox')?.open, {timeout: 60000});
@@ -651,7 +653,7 @@ Group('Failures', {Served: false}, Context => {
     await Activate(Page, 'Enter');
     // The window as it opened, and calculating again.
     assert.deepEqual([await Text(Page, 'Label1'), await Text(Page, 'Label3')], ['', '']);
-    assert.equal(await Calculate(Page, ...Known), '1/11');
+    assert.equal(await Calculate(Page, ...FourNumbers), '1/42');
   });
 });
 
