@@ -418,9 +418,8 @@ mergeInto(LibraryManager.library, {
   PageSetGlyph: function(Name, Rows) {
     var Canvas = document.createElement('canvas');
     Canvas.setAttribute('aria-hidden', 'true');
-    var Glyph = {Canvas: Canvas, Pixels: UTF8ToString(Rows)};
-    Page.Glyphs.push(Glyph);
-    Page.DrawGlyph(Glyph);
+    // Drawn as the window is shown, at the scale it is shown at.
+    Page.Glyphs.push({Canvas: Canvas, Pixels: UTF8ToString(Rows)});
     Page.Element(Name).appendChild(Canvas);
   },
 

@@ -685,8 +685,8 @@ Group('NoWebAssembly', {Served: false}, Context => {
   // A browser that cannot run the module says why in one line, not with a blank page; an engine
   // without the vector instructions or the exceptions the module uses refuses to compile it.
   for (const [Name, Without] of [['no WebAssembly', 'delete globalThis.WebAssembly'],
-    ['an older WebAssembly', "WebAssembly.instantiate = () => Promise.reject(" +
-        "new WebAssembly.CompileError('unknown opcode'))"]]) {
+    ['an older WebAssembly', "WebAssembly.instantiate = WebAssembly.instantiateStreaming = " +
+        "() => Promise.reject(new WebAssembly.CompileError('unknown opcode'))"]]) {
     test(Name, async () => {
       const {Page} = Context;
       // The line waits a moment, for the window that may yet come.
