@@ -1,12 +1,12 @@
 #pragma once
 
 #include "runtime/integer.h"
-#include "runtime/stringlist.h"
 #include "search/slots.h"
 
 #include <span>
 
-using TSolver = void (*)(const TSlots&, Integer, TStringList&);
+// A search into a list of its own kind: Solve's records, or the literal search's texts.
+template <typename TList> using TSolver = void (*)(const TSlots&, Integer, TList&);
 
 struct TCase {
     const char* Name;

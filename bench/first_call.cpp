@@ -26,7 +26,12 @@
 
 namespace {
 
-constexpr TSolver Searches[] = {Solve, LiteralSolve};
+// The searches a fresh process may run: Solve, or the literal one.
+constexpr std::size_t SearchCount = 2;
+double MicrosecondsOfSearch(std::size_t Search, const TCase& Case) {
+    return Search == 0 ? MicrosecondsOf(Solve, Case.Slots, Case.Target)
+                       : MicrosecondsOf(LiteralSolve, Case.Slots, Case.Target);
+}
 constexpr std::string_view OneSearch = "--once";
 constexpr std::string_view WithoutHugePages = "--without-huge-pages";
 
@@ -81,7 +86,7 @@ TSpread FreshSpread(std::size_t Case, std::size_t Search, int Runs, bool HugePag
 
 int RunOneSearch(std::span<const TCase> Cases, std::size_t Case, std::size_t Search,
                  bool HugePages) {
-    if (Case >= Cases.size() || Search >= std::size(Searches)) {
+    if (Case >= Cases.size() || Search >= SearchCount) {
         std::fprintf(stderr, "no puzzle %zu or no search %zu\n", Case, Search);
         return 2;
     }
@@ -91,8 +96,7 @@ int RunOneSearch(std::span<const TCase> Cases, std::size_t Case, std::size_t Sea
     }
     const long FaultsBefore = PageFaults();
     const long PeakBefore = PeakKilobytes();
-    const double Microseconds =
-        MicrosecondsOf(Searches[Search], Cases[Case].Slots, Cases[Case].Target);
+    const double Microseconds = MicrosecondsOfSearch(Search, Cases[Case]);
     std::printf("%.1f %ld %ld\n", Microseconds, PageFaults() - FaultsBefore,
                 PeakKilobytes() - PeakBefore);
     return 0;
@@ -118,19 +122,28 @@ int main(int argc, char** argv) {
                              "run at least\n");
         return 2;
     }
-    // The peak is the search's own, in the fast search's worst run, beside the bound it is held
-    // to: the records' text, 8 bytes a record and 3 MB.
-    std::printf("%-20s %22s %22s %7s %7s %9s %9s\n", "puzzle", "fast min/median (us)",
-                "literal min/median (us)", "ratio", "faults", "peak (KB)", "bound");
+    // Each first search is held to a puzzle with few records, 100, 75, 50, 25, 6, 3 -> 952: its
+    // median time at most one and a half times that one's and half a millisecond more, and its
+    // peak (the search's own, in its worst run) at most 1 MB over that of a search that finds no
+    // record, 1, 2, 3, 4, 5, 6 -> 999: the records themselves cost next to nothing.
+    auto SpreadOf = [&](std::string_view Name, std::size_t Search) {
+        const auto Named = std::find_if(Cases.begin(), Cases.end(),
+                                        [Name](const TCase& Case) { return Case.Name == Name; });
+        return FreshSpread(static_cast<std::size_t>(Named - Cases.begin()), Search, Runs,
+                           HugePages);
+    };
+    const double TimeGoal = 1.5 * SpreadOf("BigFourTo952", 0).Median + 500;
+    const long PeakGoal = SpreadOf("OneToSixTo999", 0).MostPeak + 1024;
+    std::printf("%-20s %22s %22s %7s %7s %9s %9s %9s\n", "puzzle", "fast min/median (us)",
+                "literal min/median (us)", "ratio", "faults", "time goal", "peak (KB)",
+                "peak goal");
     for (std::size_t Case = 0; Case < Cases.size(); ++Case) {
         const TSpread Fast = FreshSpread(Case, 0, Runs, HugePages);
         const TSpread Literal = FreshSpread(Case, 1, Runs, HugePages);
-        const TListSize Size = ListSizeOf(Solve, Cases[Case].Slots, Cases[Case].Target);
-        const std::size_t Bound =
-            (Size.Characters + 8 * static_cast<std::size_t>(Size.Records) + (3 << 20)) / 1024;
-        std::printf("%-20s %10.0f / %9.0f %10.0f / %9.0f %7.1f %7ld %9ld %9zu\n", Cases[Case].Name,
-                    Fast.Least, Fast.Median, Literal.Least, Literal.Median,
-                    Literal.Median / Fast.Median, Fast.MedianFaults, Fast.MostPeak, Bound);
+        std::printf("%-20s %10.0f / %9.0f %10.0f / %9.0f %7.1f %7ld %9.0f %9ld %9ld\n",
+                    Cases[Case].Name, Fast.Least, Fast.Median, Literal.Least, Literal.Median,
+                    Literal.Median / Fast.Median, Fast.MedianFaults, TimeGoal, Fast.MostPeak,
+                    PeakGoal);
         std::fflush(stdout);
     }
     return 0;

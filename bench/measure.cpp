@@ -1,11 +1,12 @@
 #include "bench/measure.h"
 
-#include <chrono>
+#include "search/solve.h"
+
 #include <sys/resource.h>
 
-TListSize ListSizeOf(TSolver Solver, const TSlots& Slots, Integer Target) {
-    TStringList Solutions;
-    Solver(Slots, Target, Solutions);
+TListSize ListSizeOf(const TSlots& Slots, Integer Target) {
+    TRecordList Solutions;
+    Solve(Slots, Target, Solutions);
     TListSize Size;
     Size.HeldBytes = Solutions.HeldBytes();
     Size.Records = Solutions.Count();
@@ -13,17 +14,6 @@ TListSize ListSizeOf(TSolver Solver, const TSlots& Slots, Integer Target) {
         Size.Characters += Solutions.Get(Index).size();
     }
     return Size;
-}
-
-double MicrosecondsOf(TSolver Solver, const TSlots& Slots, Integer Target) {
-    const auto Start = std::chrono::steady_clock::now();
-    {
-        TStringList Solutions;
-        Solver(Slots, Target, Solutions);
-    }
-    const std::chrono::duration<double, std::micro> Taken =
-        std::chrono::steady_clock::now() - Start;
-    return Taken.count();
 }
 
 namespace {

@@ -35,7 +35,7 @@ double MicrosecondsSince(TClock::time_point Start) {
 }
 
 // The window's press: the list cleared, then searched into.
-void Press(const TCase& Case, TStringList& Solutions) {
+void Press(const TCase& Case, TRecordList& Solutions) {
     Solutions.Clear();
     Solve(Case.Slots, Case.Target, Solutions);
 }
@@ -51,7 +51,7 @@ int FirstPress(std::size_t Index) {
         std::fprintf(stderr, "no puzzle %zu\n", Index);
         return 2;
     }
-    TStringList Solutions;
+    TRecordList Solutions;
     const auto Start = TClock::now();
     Press(BenchCases()[Index], Solutions);
     std::printf("%s %.1f\n", BenchCases()[Index].Name, MicrosecondsSince(Start));
@@ -89,7 +89,7 @@ constexpr double WarmUpMicroseconds = 2e6;
 int WindowPresses() {
     const double Step = ClockStepMicroseconds();
     const double RoundMicroseconds = std::max(LeastRoundMicroseconds, StepsInARound * Step);
-    TStringList Solutions;
+    TRecordList Solutions;
     for (const auto Start = TClock::now(); MicrosecondsSince(Start) < WarmUpMicroseconds;) {
         for (const TCase& Case : BenchCases()) {
             Press(Case, Solutions);
@@ -141,12 +141,12 @@ long long LinearMemoryBytes() {
 #endif
 }
 
-void PrintMemory(const char* After, const TStringList& Solutions) {
+void PrintMemory(const char* After, const TRecordList& Solutions) {
     std::printf("%s %d %lld %lld\n", After, Solutions.Count(), LinearMemoryBytes(), InUseBytes());
 }
 
 int MemoryHeld() {
-    TStringList Solutions;
+    TRecordList Solutions;
     PrintMemory("start", Solutions);
     Press(CaseNamed("MinusOnesTo3"), Solutions);
     PrintMemory("heaviest", Solutions);

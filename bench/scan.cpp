@@ -66,7 +66,8 @@ void PrintSlots(const TSlots& Slots, Integer Target) {
 
 // The faster of Runs searches: the first may pay for fresh pages, and the others show the
 // search warm, as the benchmark measures it.
-double BestMicroseconds(TSolver Solver, const TSlots& Slots, Integer Target, int Runs) {
+template <typename TList>
+double BestMicroseconds(TSolver<TList> Solver, const TSlots& Slots, Integer Target, int Runs) {
     double Fastest = MicrosecondsOf(Solver, Slots, Target);
     for (int Run = 1; Run < Runs; ++Run) {
         Fastest = std::min(Fastest, MicrosecondsOf(Solver, Slots, Target));
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
     }
     std::vector<TFound> Found;
     auto Measure = [&](const TSlots& Slots, Integer Target) {
-        const TListSize Size = ListSizeOf(Solve, Slots, Target);
+        const TListSize Size = ListSizeOf(Slots, Target);
         if (Size.Records == 0) {
             return;
         }

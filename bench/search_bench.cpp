@@ -21,8 +21,9 @@ namespace {
 // search, and the same search again and again. Its page faults are counted per search after the
 // first, which runs before the timing starts and takes the list's block and the room afresh:
 // a search that keeps its room should then take next to none.
-void BM_Search(benchmark::State& State, TSolver Solver, const TCase& Case) {
-    TStringList Solutions;
+template <typename TList>
+void BM_Search(benchmark::State& State, TSolver<TList> Solver, const TCase& Case) {
+    TList Solutions;
     Solver(Case.Slots, Case.Target, Solutions);
     const long FaultsBefore = PageFaults();
     for (auto _ : State) {
@@ -32,6 +33,21 @@ void BM_Search(benchmark::State& State, TSolver Solver, const TCase& Case) {
     }
     State.counters["faults"] = benchmark::Counter(static_cast<double>(PageFaults() - FaultsBefore),
                                                   benchmark::Counter::kAvgIterations);
+}
+
+// Reading the records back, as the window reads the one it shows: every record of the puzzle
+// in turn, from a list searched once. Reported per record.
+void BM_ReadEveryRecord(benchmark::State& State, const TCase& Case) {
+    TRecordList Solutions;
+    Solve(Case.Slots, Case.Target, Solutions);
+    std::size_t Characters = 0;
+    for (auto _ : State) {
+        for (Integer Index = 0; Index < Solutions.Count(); ++Index) {
+            Characters += Solutions.Get(Index).size();
+        }
+    }
+    benchmark::DoNotOptimize(Characters);
+    State.SetItemsProcessed(State.iterations() * Solutions.Count());
 }
 
 // Whether a run ended without a timing, by an error or a skip. Google Benchmark 1.8 renamed the
@@ -53,7 +69,9 @@ public:
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
         for (const Run& One : Runs) {
-            if (One.run_type != Run::RT_Iteration || EndedUntimed(One)) {
+            // The reads have no search to set beside the literal one.
+            if (One.run_type != Run::RT_Iteration || EndedUntimed(One) ||
+                One.counters.count("faults") == 0) {
                 continue;
             }
             // The fastest repetition is the one least disturbed by other work on the machine.
@@ -74,7 +92,7 @@ public:
             if (Fast == Timings.end() || Literal == Timings.end()) {
                 continue;
             }
-            const TListSize Size = ListSizeOf(Solve, Case.Slots, Case.Target);
+            const TListSize Size = ListSizeOf(Case.Slots, Case.Target);
             PrintRow("%-20s %12.1f %12.1f %7.0f %7.2f %8d %11zu %11zu\n", Case.Name,
                      Fast->second.Microseconds, Literal->second.Microseconds,
                      Literal->second.Microseconds / Fast->second.Microseconds, Fast->second.Faults,
@@ -104,13 +122,21 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::pair<const char*, TSolver> Searches[] = {{"fast", Solve}, {"literal", LiteralSolve}};
     for (const TCase& Case : BenchCases()) {
-        for (const auto& [Name, Solver] : Searches) {
-            const std::string FullName = std::string(Case.Name) + "/" + Name;
-            benchmark::RegisterBenchmark(FullName.c_str(), BM_Search, Solver, Case)
-                ->Unit(benchmark::kMicrosecond);
-        }
+        const std::string Name(Case.Name);
+        benchmark::RegisterBenchmark((Name + "/fast").c_str(), BM_Search<TRecordList>, Solve, Case)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((Name + "/literal").c_str(), BM_Search<TStringList>,
+                                     LiteralSolve, Case)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const char* Name : {"OneToSixTo21", "MinusOnesTo3"}) {
+        const TCase& Case =
+            *std::find_if(BenchCases().begin(), BenchCases().end(),
+                          [Name](const TCase& One) { return One.Name == std::string(Name); });
+        benchmark::RegisterBenchmark((std::string(Name) + "/read").c_str(), BM_ReadEveryRecord,
+                                     Case)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

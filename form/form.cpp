@@ -10,7 +10,7 @@
 #include <exception>
 
 Integer Target = 0;
-TStringList Solutions;
+TRecordList Solutions;
 Integer SolutionIndex = 0;
 
 namespace {
@@ -116,7 +116,7 @@ std::string CounterText(Integer Index, Integer Count) {
 }
 
 void FormCreate(TFormView& View) {
-    Guarded(View, [] { Solutions = TStringList(); });
+    Guarded(View, [] { Solutions.Release(); });
 }
 
 void Button1Click(TFormView& View) {

@@ -2,7 +2,7 @@
 
 #include "form/layout.h"
 #include "runtime/integer.h"
-#include "runtime/stringlist.h"
+#include "search/recordlist.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@
 // record on show. The search shares none of it: each calculation hands it the target and the
 // list to append to.
 extern Integer Target;
-extern TStringList Solutions;
+extern TRecordList Solutions;
 extern Integer SolutionIndex;
 
 // What a window does for the behaviour. Texts are UTF-8.
@@ -56,4 +56,3 @@ std::string CounterText(Integer Index, Integer Count);
 // target 3, found by the benchmark's scan): the counter's longest text is the last of them, which
 // each window must show whole.
 inline constexpr Integer MostRecords = 175873;
-

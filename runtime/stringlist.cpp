@@ -12,22 +12,6 @@ std::string_view TStringList::Get(Integer Index) const {
     return std::string_view(Block.Data() + Start, Ends[At] - Start);
 }
 
-void TStringList::Reserve(std::size_t MoreTexts, std::size_t MoreCharacters) {
-    const std::size_t Characters = Length + MoreCharacters + CopyBlock;
-    const std::size_t Texts = Counted + MoreTexts;
-    const bool TooSmall = Characters > TextCapacity || Texts > IndexCapacity;
-    const bool MostlyIdle =
-        Counted == 0 && (TextCapacity > 2 * Characters || IndexCapacity > 2 * Texts);
-    if (Counted == 0 && MoreTexts == 0) {
-        // No room is taken for nothing, so that a search without records allocates nothing.
-        if (MostlyIdle) {
-            *this = TStringList();
-        }
-    } else if (TooSmall || MostlyIdle) {
-        MoveTo(Characters, Texts);
-    }
-}
-
 void TStringList::Grow(std::size_t MoreCharacters) {
     MoveTo(std::max(Length + MoreCharacters, 2 * TextCapacity),
            std::max(Counted + 1, 2 * IndexCapacity));

@@ -54,12 +54,12 @@ TEST_F(TScarceMemoryTest, MemoryRunningOutInTheSearchIsSaidInFrenchAndLeavesAFre
         SearchAllocations = Counting.Counted();
     }
     const TShown Complete = Shown();
-    // The search takes its room in a few chunks before the list takes its own.
+    // The search takes the list's room in a few chunks, and grows its arrays there.
     ASSERT_GT(SearchAllocations, 2);
     ASSERT_GT(Complete.Count, 1000);
 
-    // At each of the search's allocations in turn: its room, midway through building its
-    // graph, and the list's.
+    // At each of the search's allocations in turn: its room, and midway through building its
+    // graph.
     for (long FailAt = 1; FailAt <= SearchAllocations; ++FailAt) {
         SCOPED_TRACE(FailAt);
         ShowAnEarlierCalculation();

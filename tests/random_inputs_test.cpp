@@ -1,4 +1,5 @@
 #include "search/solve.h"
+#include "tests/support/found_records.h"
 #include "tests/support/random.h"
 #include "tests/support/record_check.h"
 #include "tests/support/strtoint_check.h"
@@ -77,9 +78,8 @@ TEST(Solve, EveryRecordOfRandomPuzzlesIsSound) {
     for (const auto& Round : Rounds) {
         for (int Puzzle = 0; Puzzle < Round.Puzzles; ++Puzzle) {
             const auto [Slots, Target] = RandomPuzzle(Random, Round.MostNumbers);
-            TStringList Solutions;
-            Solve(Slots, Target, Solutions);
-            if (std::optional<std::string> Fault = SolutionsFault(Slots, Target, Solutions)) {
+            if (std::optional<std::string> Fault =
+                    SolutionsFault(Slots, Target, FoundRecords(Solve, Slots, Target))) {
                 ADD_FAILURE() << *Fault;
             }
         }

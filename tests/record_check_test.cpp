@@ -31,9 +31,8 @@ TEST(RecordCheck, NamesWhatIsWrongWithARecord) {
         {{1, 2, 0, 0, 0, 0}, 3, "1+2=3", "step 1: not a step line"},
     };
     for (const TCase& Case : Cases) {
-        TStringList Solutions;
-        Solutions.Add(Case.Record);
-        const std::optional<std::string> Fault = SolutionsFault(Case.Slots, Case.Target, Solutions);
+        const std::optional<std::string> Fault =
+            SolutionsFault(Case.Slots, Case.Target, {Case.Record});
         const std::string Shown = Readable(Case.Record);
         if (Case.Fault == nullptr) {
             EXPECT_EQ(Fault, std::nullopt) << Shown;

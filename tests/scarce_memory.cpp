@@ -1,6 +1,6 @@
 #include "tests/scarce_memory.h"
 
-#include "search/solve.h"
+#include "form/form.h"
 
 #include <cstdlib>
 #include <new>
@@ -60,9 +60,9 @@ void MarkSearchRunning(bool Running) {
 }
 
 TScarceMemory::TScarceMemory(long FailAt) {
-    // The search keeps the room of the last one: given back, the next search allocates it
-    // afresh, where it can be made to fail.
-    ReleaseSearchRoom();
+    // The window's list keeps the room of its last search: given back, the next search
+    // allocates it afresh, where it can be made to fail.
+    Solutions.Release();
     ProgramThread = std::this_thread::get_id();
     FailingAllocation = FailAt;
     AllocationsCounted = 0;

@@ -4,8 +4,8 @@
 // program's own operator new counts the allocations that the program's thread makes while a
 // search runs (between MarkSearchRunning(true) and (false), which the test's window calls as it
 // sets the hourglass), and fails the one numbered FailAt (from 1) with std::bad_alloc, as when
-// memory is exhausted; with FailAt 0 it only counts. The search's kept room is given back first,
-// so that the search allocates it again.
+// memory is exhausted; with FailAt 0 it only counts. The window's list gives its room back
+// first, so that the search allocates it again.
 class TScarceMemory {
 public:
     explicit TScarceMemory(long FailAt = 0);

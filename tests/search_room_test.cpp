@@ -1,10 +1,12 @@
 #include "search/room.h"
 #include "search/solve.h"
+#include "tests/scarce_memory.h"
 #include "tests/support/found_records.h"
 
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <new>
 #include <vector>
 
 namespace {
@@ -59,26 +61,84 @@ constexpr Integer HeavyTarget = 21;
 const TSlots Small{1, 2, 3, 0, 0, 0};
 constexpr Integer SmallTarget = 6;
 
+std::vector<std::string> ListedRecords(const TRecordList& Solutions) {
+    std::vector<std::string> Records;
+    for (Integer Index = 0; Index < Solutions.Count(); ++Index) {
+        Records.push_back(Solutions.Get(Index));
+    }
+    return Records;
+}
+
+// What a list holds after it is cleared and filled by the search over Slots for Target.
+std::vector<std::string> RecordsAfterClear(TRecordList& Solutions, const TSlots& Slots,
+                                           Integer Target) {
+    Solutions.Clear();
+    Solve(Slots, Target, Solutions);
+    return ListedRecords(Solutions);
+}
+
 // The room holds capacity, never data: a search finds the same records whatever searches ran
-// in the room before it.
+// in the list's room before it.
 TEST(SearchRoom, RecordsDoNotDependOnWhatRanBefore) {
-    ReleaseSearchRoom();
     const std::vector<std::string> SmallFresh = FoundRecords(Solve, Small, SmallTarget);
     const std::vector<std::string> HeavyFresh = FoundRecords(Solve, Heavy, HeavyTarget);
-    EXPECT_EQ(FoundRecords(Solve, Heavy, HeavyTarget), HeavyFresh);
-    EXPECT_EQ(FoundRecords(Solve, Small, SmallTarget), SmallFresh);
-    EXPECT_EQ(FoundRecords(Solve, Heavy, HeavyTarget), HeavyFresh);
+    TRecordList Solutions;
+    EXPECT_EQ(RecordsAfterClear(Solutions, Heavy, HeavyTarget), HeavyFresh);
+    EXPECT_EQ(RecordsAfterClear(Solutions, Small, SmallTarget), SmallFresh);
+    EXPECT_EQ(RecordsAfterClear(Solutions, Heavy, HeavyTarget), HeavyFresh);
     EXPECT_FALSE(SmallFresh.empty());
+}
+
+// A search that runs out of memory part way leaves the list with the records it held before,
+// whichever of its allocations fails, and the list takes the next search's records after them.
+TEST(SearchRoom, ASearchThatRunsOutOfMemoryLeavesTheEarlierRecords) {
+    // A list holding the small search's records, as the heavy search meets it.
+    struct TListAfterSmall {
+        TRecordList Solutions;
+        TListAfterSmall() { Solve(Small, SmallTarget, Solutions); }
+    };
+    // Runs the heavy search into List, counting its allocations or failing the one numbered FailAt.
+    auto HeavyInto = [](TRecordList& Solutions, long FailAt) {
+        const TScarceMemory Memory(FailAt);
+        MarkSearchRunning(true);
+        bool Failed = false;
+        try {
+            Solve(Heavy, HeavyTarget, Solutions);
+        } catch (const std::bad_alloc&) {
+            Failed = true;
+        }
+        MarkSearchRunning(false);
+        EXPECT_EQ(Failed, Memory.Failed());
+        return Memory.Counted();
+    };
+    const std::vector<std::string> SmallRecords = FoundRecords(Solve, Small, SmallTarget);
+    std::vector<std::string> Both = SmallRecords;
+    for (const std::string& Record : FoundRecords(Solve, Heavy, HeavyTarget)) {
+        Both.push_back(Record);
+    }
+    TListAfterSmall Counting;
+    const long Allocations = HeavyInto(Counting.Solutions, 0);
+    ASSERT_GT(Allocations, 2);
+    for (long FailAt = 1; FailAt <= Allocations; ++FailAt) {
+        SCOPED_TRACE(FailAt);
+        TListAfterSmall Failing;
+        HeavyInto(Failing.Solutions, FailAt);
+        EXPECT_EQ(ListedRecords(Failing.Solutions), SmallRecords);
+        Solve(Heavy, HeavyTarget, Failing.Solutions);
+        EXPECT_EQ(ListedRecords(Failing.Solutions), Both);
+    }
 }
 
 // What a heavy calculation took does not outlive the smaller one that follows it.
 TEST(SearchRoom, KeepsAtMostWhatTheLastSearchUsed) {
-    FoundRecords(Solve, Heavy, HeavyTarget);
-    EXPECT_GT(SearchRoomBytes(), TSearchRoom::FirstChunk);
-    FoundRecords(Solve, Small, SmallTarget);
-    EXPECT_EQ(SearchRoomBytes(), TSearchRoom::FirstChunk);
-    ReleaseSearchRoom();
-    EXPECT_EQ(SearchRoomBytes(), 0U);
+    TRecordList Solutions;
+    RecordsAfterClear(Solutions, Heavy, HeavyTarget);
+    EXPECT_GT(Solutions.HeldBytes(), TSearchRoom::FirstChunk);
+    RecordsAfterClear(Solutions, Small, SmallTarget);
+    EXPECT_EQ(Solutions.HeldBytes(), TSearchRoom::FirstChunk);
+    Solutions.Release();
+    EXPECT_EQ(Solutions.HeldBytes(), 0U);
+    EXPECT_EQ(Solutions.Count(), 0);
 }
 
 } // namespace

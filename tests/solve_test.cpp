@@ -116,13 +116,27 @@ TEST(Solve, ZeroResultEmptiesItsSlot) {
     }
 }
 
+// Each search's records follow those already in the list, a search without records adding
+// none; a cleared list holds the next search's records alone.
 TEST(Solve, AppendsWithoutClearing) {
-    TStringList Solutions;
-    Solutions.Add("earlier");
+    TRecordList Solutions;
     Solve({1, 2, 0, 0, 0, 0}, 3, Solutions);
-    ASSERT_EQ(Solutions.Count(), 2);
-    EXPECT_EQ(Solutions.Get(0), "earlier");
-    EXPECT_EQ(Solutions.Get(1), "1+2=3\r");
+    Solve({1, 2, 3, 4, 5, 6}, 999, Solutions);
+    Solve({1, 2, 3, 0, 0, 0}, 6, Solutions);
+    std::vector<std::string> Expected = {"1+2=3\r"};
+    for (const std::string& Record : Records({1, 2, 3, 0, 0, 0}, 6)) {
+        Expected.push_back(Record);
+    }
+    ASSERT_EQ(Solutions.Count(), 7);
+    for (Integer Index = 0; Index < Solutions.Count(); ++Index) {
+        EXPECT_EQ(Solutions.Get(Index), Expected[static_cast<std::size_t>(Index)]) << Index;
+    }
+
+    Solutions.Clear();
+    EXPECT_EQ(Solutions.Count(), 0);
+    Solve({6, 3, 0, 0, 0, 0}, 2, Solutions);
+    ASSERT_EQ(Solutions.Count(), 1);
+    EXPECT_EQ(Solutions.Get(0), "6/3=2\r");
 }
 
 } // namespace

@@ -90,10 +90,8 @@ std::optional<std::string> PairStepsFault(Integer X, Integer Y) {
     const std::vector<TStep> Steps = StepsFrom(StateOf({X, Y}));
     std::vector<Integer> Offered;
     for (const TStep& Step : Steps) {
-        TStringList Record;
-        Record.Add(LineOf(Step));
         if (std::optional<std::string> Fault =
-                SolutionsFault({X, Y, 0, 0, 0, 0}, Step.Result, Record)) {
+                SolutionsFault({X, Y, 0, 0, 0, 0}, Step.Result, {LineOf(Step)})) {
             return "ForEachStep offers a false step: " + *Fault;
         }
         Offered.push_back(Step.Result);

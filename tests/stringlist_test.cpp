@@ -1,5 +1,6 @@
 #include "runtime/errors.h"
 #include "runtime/stringlist.h"
+#include "search/solve.h"
 
 #include <cstddef>
 #include <gtest/gtest.h>
@@ -27,12 +28,11 @@ TEST(TStringList, KeepsOrderAndEqualEntriesUntilCleared) {
     EXPECT_EQ(List.Get(0), "c");
 }
 
-// The texts share one buffer and are copied in blocks of fixed size: each must keep its own
-// bounds and characters, empty ones included, at every length the blocks treat apart, added
-// whole or in two parts from padded memory, with the room made ahead or not.
+// The texts share one buffer that grows as they come: each must keep its own bounds and
+// characters, empty ones included, across every move to a larger buffer.
 TEST(TStringList, KeepsEachTextWhateverItsLength) {
     std::vector<std::string> Texts;
-    for (std::size_t Length = 0; Length <= 3 * TStringList::CopyBlock; ++Length) {
+    for (std::size_t Length = 0; Length <= 300; ++Length) {
         std::string Text;
         for (std::size_t At = 0; At < Length; ++At) {
             Text += static_cast<char>('a' + (Length + At) % 26);
@@ -40,19 +40,8 @@ TEST(TStringList, KeepsEachTextWhateverItsLength) {
         Texts.push_back(Text + (Length % 5 == 0 ? "\r" : ""));
     }
     TStringList List;
-    List.Add(Texts[0]);
-    List.Reserve(Texts.size(), 900);
-    for (std::size_t Index = 1; Index < Texts.size(); ++Index) {
-        const std::string_view Text = Texts[Index];
-        const std::size_t Split = Index / 3;
-        if (Index % 2 == 0) {
-            List.Add(Text);
-        } else {
-            // Characters a block may read past either part, which must not reach the list.
-            const std::string Padded = std::string(Text) + std::string(TStringList::CopyBlock, '#');
-            const std::string_view Parts = Padded;
-            List.AddPadded(Parts.substr(0, Split), Parts.substr(Split, Text.size() - Split));
-        }
+    for (const std::string& Text : Texts) {
+        List.Add(Text);
     }
     ASSERT_EQ(List.Count(), static_cast<Integer>(Texts.size()));
     for (std::size_t Index = 0; Index < Texts.size(); ++Index) {
@@ -60,8 +49,8 @@ TEST(TStringList, KeepsEachTextWhateverItsLength) {
     }
 }
 
-// The window empties its list by moving a fresh one into it. A list moved from, by either
-// means, must be fit to fill again, not left counting room it gave away.
+// A list moved from, by either means, must be fit to fill again, not left counting room it gave
+// away.
 TEST(TStringList, AListMovedFromCanBeFilledAgain) {
     TStringList From;
     From.Add("moved");
@@ -78,57 +67,22 @@ TEST(TStringList, AListMovedFromCanBeFilledAgain) {
     EXPECT_EQ(Assigned.Get(0), "moved");
 }
 
-// The window keeps one list from one calculation to the next. An empty list keeps its block
-// for a search of much the same size, and fits it afresh to a much smaller one, or gives it back
-// when nothing is reserved, so that the room a heavy calculation took does not outlive it. Its
-// texts read back whole on either side of the block's huge pages.
-TEST(TStringList, KeepsItsRoomForTheLikeAndFitsItToLessOrNothing) {
-    const std::string Text(100, 'x');
-    // Readable a block past its end, as AddPadded reads it.
-    const std::string Padded = Text + std::string(TStringList::CopyBlock, '#');
-    constexpr std::size_t Many = 40000; // 4 MB of text
-    TStringList List;
-    List.Reserve(Many, Many * Text.size());
-    for (std::size_t Index = 0; Index < Many; ++Index) {
-        const std::string_view Parts = Padded;
-        List.AddPadded(Parts.substr(0, Text.size()), Parts.substr(Text.size(), 0));
-    }
-    const std::size_t Large = List.HeldBytes();
-    EXPECT_GE(Large, Many * (Text.size() + sizeof(std::size_t)));
-    EXPECT_EQ(List.Get(Many - 1), Text);
-
-    const struct {
-        std::size_t Texts;
-        std::size_t Characters;
-        bool Kept;
-    } Cases[] = {
-        {Many, Many * Text.size(), true},
-        {Many / 2 + 1, (Many / 2 + 1) * Text.size(), true},
-        {10, 1000, false},
-        {0, 0, false},
-    };
-    for (const auto& Case : Cases) {
-        SCOPED_TRACE(Case.Texts);
-        List.Clear();
-        List.Reserve(Many, Many * Text.size());
-        ASSERT_EQ(List.HeldBytes(), Large);
-        List.Clear();
-        List.Reserve(Case.Texts, Case.Characters);
-        if (Case.Kept) {
-            EXPECT_EQ(List.HeldBytes(), Large);
-        } else {
-            EXPECT_LT(List.HeldBytes(), 2 * (Case.Characters + Case.Texts * sizeof(std::size_t)) +
-                                            2 * TStringList::CopyBlock);
-        }
-    }
-    List.Add("after");
-    ASSERT_EQ(List.Count(), 1);
-    EXPECT_EQ(List.Get(0), "after");
+// The literal search's list of texts and the search's list of records, each holding one record.
+void FillWithOne(TStringList& List) {
+    List.Add("1+2=3\r");
+}
+void FillWithOne(TRecordList& List) {
+    Solve({1, 2, 0, 0, 0, 0}, 3, List);
 }
 
-TEST(TStringList, RefusesReadsOutsideTheListNamingTheIndex) {
-    TStringList List;
-    List.Add("only");
+template <typename TList> class TListTest : public testing::Test {};
+using TLists = testing::Types<TStringList, TRecordList>;
+TYPED_TEST_SUITE(TListTest, TLists);
+
+TYPED_TEST(TListTest, RefusesReadsOutsideTheListNamingTheIndex) {
+    TypeParam List;
+    FillWithOne(List);
+    ASSERT_EQ(List.Get(0), "1+2=3\r");
     const struct {
         Integer Index;
         const char* Message;

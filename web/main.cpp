@@ -29,12 +29,13 @@ constexpr int WarmUpSearches = 10;
 // search, few enough to take little memory and time.
 void WarmUpSearch(void* Left) {
     try {
-        TStringList Records;
+        // The list gives back all its memory as it goes.
+        TRecordList Records;
         Solve(TSlots{1, 2, 3, 4, 5, 6}, 500, Records);
+        Records.Get(0);
     } catch (...) {
         // Any failure is the press's to say, if it comes to it.
     }
-    ReleaseSearchRoom();
     const auto Next = reinterpret_cast<std::intptr_t>(Left) - 1;
     if (Next > 0) {
         emscripten_set_timeout(WarmUpSearch, 0, reinterpret_cast<void*>(Next));

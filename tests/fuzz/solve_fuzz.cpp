@@ -49,9 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::copy_n(Values.begin(), Slots.size(), Slots.begin());
     const Integer Target = Values.back();
 
-    TStringList Solutions;
-    Solve(Slots, Target, Solutions);
-    if (std::optional<std::string> Fault = SolutionsFault(Slots, Target, Solutions)) {
+    if (std::optional<std::string> Fault =
+            SolutionsFault(Slots, Target, FoundRecords(Solve, Slots, Target))) {
         StopOnFault(*Fault);
     }
 

@@ -2,16 +2,6 @@
 
 #include "tests/support/record_check.h"
 
-std::vector<std::string> FoundRecords(TSearchFunction Search, const TSlots& Slots, Integer Target) {
-    TStringList Solutions;
-    Search(Slots, Target, Solutions);
-    std::vector<std::string> Records;
-    for (Integer Index = 0; Index < Solutions.Count(); ++Index) {
-        Records.emplace_back(Solutions.Get(Index));
-    }
-    return Records;
-}
-
 std::optional<std::string> RecordsDifference(const std::vector<std::string>& Found,
                                              const std::vector<std::string>& Expected) {
     std::size_t Index = 0;

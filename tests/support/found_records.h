@@ -1,18 +1,25 @@
 #pragma once
 
 #include "runtime/integer.h"
-#include "runtime/stringlist.h"
 #include "search/slots.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-// A search with Solve's signature: the product's, or the literal one it is held to.
-using TSearchFunction = void (*)(const TSlots&, Integer, TStringList&);
-
-// The records Search finds over Slots for Target, from an empty list, in the order found.
-std::vector<std::string> FoundRecords(TSearchFunction Search, const TSlots& Slots, Integer Target);
+// The records Search finds over Slots for Target, from an empty list of its own kind (the
+// product's records or the literal search's texts), in the order found.
+template <typename TList>
+std::vector<std::string> FoundRecords(void (*Search)(const TSlots&, Integer, TList&),
+                                      const TSlots& Slots, Integer Target) {
+    TList Solutions;
+    Search(Slots, Target, Solutions);
+    std::vector<std::string> Records;
+    for (Integer Index = 0; Index < Solutions.Count(); ++Index) {
+        Records.emplace_back(Solutions.Get(Index));
+    }
+    return Records;
+}
 
 // Where Found parts from Expected, as a failure message names it: how many records each holds,
 // and the first that differs, carriage returns shown as spaces; nothing when they are equal.

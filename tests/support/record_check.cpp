@@ -153,9 +153,9 @@ std::string PuzzleText(const TSlots& Slots, Integer Target) {
 }
 
 std::optional<std::string> SolutionsFault(const TSlots& Slots, Integer Target,
-                                          const TStringList& Solutions) {
-    for (Integer Index = 0; Index < Solutions.Count(); ++Index) {
-        const std::string Record(Solutions.Get(Index));
+                                          const std::vector<std::string>& Records) {
+    for (std::size_t Index = 0; Index < Records.size(); ++Index) {
+        const std::string& Record = Records[Index];
         if (std::optional<std::string> Fault = RecordFault(Slots, Target, Record)) {
             return PuzzleText(Slots, Target) + ": record " + std::to_string(Index) + " \"" +
                    Readable(Record) + "\": " + *Fault;
