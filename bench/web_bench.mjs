@@ -27,7 +27,13 @@
 //   loaded the same way, cache and service worker bypassed, the medians of RUNS loads;
 // - the size of each file of the site, plain and gzipped, and the totals.
 //
+// With --phone, only the site on a phone (bench/phone.mjs): Chromium's phone emulation, the
+// processor slowed RATES times, the benchmark's headline and record-heavy puzzles, or all with
+// --all-puzzles; --site FOLDER measures that copy of a built site instead of building one.
+//
 // Usage: node bench/web_bench.mjs [--runs RUNS] [--passes PASSES] [--pause MS] [--port PORT]
+//        node bench/web_bench.mjs --phone [--rates 1,4,6] [--all-puzzles] [--site FOLDER]
+//                                 [--runs RUNS] [--pause MS] [--port PORT]
 // JavaScriptCore's options reach WebKit's page from the environment (JSC_useOMGJIT=0 ...).
 import {spawnSync} from 'node:child_process';
 import {existsSync, readFileSync, readdirSync, statSync} from 'node:fs';
@@ -70,6 +76,10 @@ const Flags = parseArgs({options: {
   passes: {type: 'string', default: '3'},
   pause: {type: 'string', default: '1000'},
   port: {type: 'string', default: '0'},
+  phone: {type: 'boolean', default: false},
+  site: {type: 'string'},
+  rates: {type: 'string', default: '1,4,6'},
+  'all-puzzles': {type: 'boolean', default: false},
 }}).values;
 const Runs = Number(Flags.runs);
 const Passes = Number(Flags.passes);
@@ -98,11 +108,11 @@ function BuildAll() {
 const Types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
                '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json'};
 
-// Serves the build folder, telling the browser to keep nothing.
-function Serve(Port) {
+// Serves the folder, the build folder unless told, telling the browser to keep nothing.
+function Serve(Port, Folder = Build) {
   const Server = createServer((Request, Response) => {
-    const Path = join(Build, decodeURIComponent(new URL(Request.url, 'http://x').pathname));
-    if (!Path.startsWith(Build + '/') || !existsSync(Path) || !statSync(Path).isFile()) {
+    const Path = join(Folder, decodeURIComponent(new URL(Request.url, 'http://x').pathname));
+    if (!Path.startsWith(Folder + '/') || !existsSync(Path) || !statSync(Path).isFile()) {
       Response.writeHead(404).end();
       return;
     }
@@ -366,7 +376,28 @@ async function Main() {
   }
 }
 
-if (process.env.DISPLAY) {
+// The phone profile alone: Chromium only, the site as built, or another copy of a site, built
+// before a change, say.
+async function MainOnPhone() {
+  if (!Flags.site) {
+    Run('cmake', ['--preset', 'web'], {stdio: ['ignore', 'ignore', 'pipe']});
+    Run('cmake', ['--build', '--preset', 'web', '--target', 'ardoisine_page'],
+        {stdio: ['ignore', 'ignore', 'pipe']});
+  }
+  const Measured = resolve(Flags.site ?? Site);
+  const {PhoneBench} = await import('./phone.mjs');
+  const {Server, Base} = await Serve(Number(Flags.port), Measured);
+  try {
+    await PhoneBench({Source, Site: Measured, Base, Median, Runs, Pause,
+                      Rates: Flags.rates.split(',').map(Number), All: Flags['all-puzzles']});
+  } finally {
+    Server.close();
+  }
+}
+
+if (Flags.phone) {
+  await MainOnPhone();
+} else if (process.env.DISPLAY) {
   await Main();
 } else {
   // WebKit's window needs a display with a window manager.

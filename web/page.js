@@ -110,25 +110,34 @@ mergeInto(LibraryManager.library, {
       return '#' + Value.toString(16).padStart(6, '0');
     },
 
-    // A press of a button, passed on to the window once the page has painted the wait cursor:
-    // a press may run a search, which runs in one piece, and the page is not painted again
-    // until it ends.
-    Press: function(Control) {
+    // A press of a button. A press may run a search, which runs in one piece, and the page is
+    // not painted again until it ends: where a mouse points, the press waits for the page to
+    // paint the wait cursor first. No cursor shows under a finger, nor on a touch screen: a
+    // tap, or any press there, goes on at once, a frame sooner.
+    Press: function(Control, PointerType) {
       if (Page.Pressing) {
+        return;
+      }
+      if (PointerType === 'touch' || Page.Touch.matches) {
+        Page.Pass(Control);
         return;
       }
       Page.Pressing = true;
       _PageSetWaitCursor(true);
       requestAnimationFrame(function() {
         setTimeout(function() {
-          _PageClick(Control);
+          Page.Pass(Control);
           _PageSetWaitCursor(false);
           Page.Pressing = false;
-          if (Page.Touch.matches) {
-            Page.RevealWork();
-          }
         }, 0);
       });
+    },
+
+    Pass: function(Control) {
+      _PageClick(Control);
+      if (Page.Touch.matches) {
+        Page.RevealWork();
+      }
     },
 
     // Pages once per click, and on by itself while the mouse, a finger, Space or Enter holds
@@ -383,8 +392,17 @@ mergeInto(LibraryManager.library, {
       Control.setAttribute('aria-live', 'polite');
     }
     if (KindName === 'Button') {
-      Control.addEventListener('click', function() {
-        Page.Press(Id);
+      // A click tells the pointer that made it where the engine makes it a pointer event; the
+      // press's pointerdown tells it elsewhere.
+      var PointerType = '';
+      Control.addEventListener('pointerdown', function(Event) {
+        PointerType = Event.pointerType;
+      });
+      Control.addEventListener('keydown', function() {
+        PointerType = '';
+      });
+      Control.addEventListener('click', function(Event) {
+        Page.Press(Id, 'pointerType' in Event ? Event.pointerType : PointerType);
       });
     } else if (KindName === 'ArrowButton') {
       Page.Arrow(Control, function() {
@@ -400,9 +418,8 @@ mergeInto(LibraryManager.library, {
   PageSetGlyph: function(Name, Rows) {
     var Canvas = document.createElement('canvas');
     Canvas.setAttribute('aria-hidden', 'true');
-    var Glyph = {Canvas: Canvas, Pixels: UTF8ToString(Rows)};
-    Page.Glyphs.push(Glyph);
-    Page.DrawGlyph(Glyph);
+    // Drawn as the window is shown, at the scale it is shown at.
+    Page.Glyphs.push({Canvas: Canvas, Pixels: UTF8ToString(Rows)});
     Page.Element(Name).appendChild(Canvas);
   },
 

@@ -71,6 +71,26 @@ function WatchPaging(Page) {
   });
 }
 
+// Each frame says whether it paints the wait cursor, and a click and the search, as it changes
+// the counter, say so in the same list, window.Seen.
+function WatchFrames(Page) {
+  return Page.evaluate(() => {
+    window.Seen = [];
+    if (!window.WatchingFrames) {
+      window.WatchingFrames = true;
+      new MutationObserver(() => Seen.push('search')).observe(document.getElementById('Label3'),
+          {childList: true, characterData: true, subtree: true});
+      addEventListener('click', () => Seen.push('click'), true);
+    }
+    (function Frame() {
+      Seen.push(document.documentElement.classList.contains('Attente') ? 'wait' : 'plain');
+      if (!Seen.includes('search')) {
+        requestAnimationFrame(Frame);
+      }
+    })();
+  });
+}
+
 Group('Keyboard', {}, Context => {
   test('a calculation typed, Tab and Enter', async () => {
     const {Page, Site} = Context;
@@ -291,24 +311,15 @@ Group('Refusal', {}, Context => {
     const {Page, Site} = Context;
     await Open(Page, Site.Address);
     await Type(Page, ...Many);
-    // Each frame says whether it paints the wait cursor, and the search, as it changes the
-    // counter, says so in the same list.
-    await Page.evaluate(() => {
-      window.Seen = [];
-      new MutationObserver(() => Seen.push('search')).observe(document.getElementById('Label3'),
-          {childList: true, characterData: true, subtree: true});
-      (function Frame() {
-        Seen.push(document.documentElement.classList.contains('Attente') ? 'wait' : 'plain');
-        if (!Seen.includes('search')) {
-          requestAnimationFrame(Frame);
-        }
-      })();
-    });
-    await Activate(Page, 'Enter');
-    const Seen = await Until(() => Page.evaluate(() => Seen.includes('search') && Seen));
-    assert.ok(Seen.slice(0, Seen.indexOf('search')).includes('wait'),
-        `no frame with the wait cursor before the search: ${Seen.slice(-5)}`);
-    assert.equal(await Waiting(Page), false);
+    for (const [How, Press] of [['Enter', () => Activate(Page, 'Enter')],
+      ['a click', () => Page.click('#Button1')]]) {
+      await WatchFrames(Page);
+      await Press();
+      const Seen = await Until(() => Page.evaluate(() => Seen.includes('search') && Seen));
+      assert.ok(Seen.slice(0, Seen.indexOf('search')).includes('wait'),
+          `${How}: no frame with the wait cursor before the search: ${Seen.slice(-5)}`);
+      assert.equal(await Waiting(Page), false, How);
+    }
   });
 });
 
@@ -466,6 +477,21 @@ Group('TouchScreen', {}, Context => {
         }
       }
     }
+  });
+
+  // No one sees a cursor under a finger: the search is not put off for a frame that paints it.
+  test('a tap on « Calculer » searches at once', Phone, async () => {
+    const {Page} = Context;
+    await OnPhone(Context, 390, 844);
+    await Type(Page, ...Known);
+    await WatchFrames(Page);
+    const {X, Y} = await Centre(Page, 'Button1');
+    await Page.touchscreen.tap(X, Y);
+    const Seen = await Until(() => Page.evaluate(() => Seen.includes('search') && Seen));
+    assert.deepEqual(Seen.slice(Seen.indexOf('click') + 1, Seen.indexOf('search')), [],
+        'no frame between the tap and the search');
+    assert.equal(await Text(Page, 'Label3'), '1/11');
+    assert.equal(await Waiting(Page), false);
   });
 
   test('a tap pages once, a finger held pages on', Phone, async () => {
@@ -661,8 +687,8 @@ Group('NoWebAssembly', {Served: false}, Context => {
   // A browser that cannot run the module says why in one line, not with a blank page; an engine
   // without the vector instructions or the exceptions the module uses refuses to compile it.
   for (const [Name, Without] of [['no WebAssembly', 'delete globalThis.WebAssembly'],
-    ['an older WebAssembly', "WebAssembly.instantiate = () => Promise.reject(" +
-        "new WebAssembly.CompileError('unknown opcode'))"]]) {
+    ['an older WebAssembly', "WebAssembly.instantiate = WebAssembly.instantiateStreaming = " +
+        "() => Promise.reject(new WebAssembly.CompileError('unknown opcode'))"]]) {
     test(Name, async () => {
       const {Page} = Context;
       // The line waits a moment, for the window that may yet come.
