@@ -8,15 +8,10 @@
 //                                  a search, the least of a few rounds
 //     ardoisine_press memory       the memory held after the heaviest search, then after a small
 //                                  one into the same list, as the window would keep it
-//     ardoisine_press pages        a byte written to each page of a block as large as the
-//                                  heaviest search's list, fresh from the system, in small pages
-//                                  and in huge pages where offered: prints the microseconds,
-//                                  which a first press pays besides its search
 //
 // In a browser, the page passes the arguments (press.html).
 
 #include "bench/cases.h"
-#include "runtime/largeblock.h"
 #include "search/solve.h"
 
 #include <algorithm>
@@ -96,7 +91,7 @@ int WindowPresses() {
         }
     }
     for (const TCase& Case : BenchCases()) {
-        // The first search takes the room and the list's block; the window's next ones reuse them.
+        // The first search takes the list's room; the window's next ones reuse it.
         Press(Case, Solutions);
         int Measured = 0;
         auto Start = TClock::now();
@@ -155,30 +150,6 @@ int MemoryHeld() {
     return 0;
 }
 
-// About as large as the heaviest search's list (the allocator holds 9,583,688 bytes after it,
-// with the search's room).
-constexpr std::size_t HeaviestListBytes = 9 << 20;
-constexpr std::size_t SmallPage = 4096;
-
-void TouchFreshPages(const char* Name, const TLargeBlock& Block) {
-    // Written through volatile, so that the compiler keeps writes that nothing reads.
-    auto* Bytes = static_cast<volatile char*>(Block.Data());
-    const auto Start = TClock::now();
-    for (std::size_t At = 0; At < Block.Size(); At += SmallPage) {
-        Bytes[At] = 1;
-    }
-    std::printf("%s %.1f\n", Name, MicrosecondsSince(Start));
-}
-
-int FreshPages() {
-    // Both held at once, so that neither is given the other's pages again.
-    const TLargeBlock Small(HeaviestListBytes, TLargeBlock::TPages::Small);
-    const TLargeBlock Huge(HeaviestListBytes, TLargeBlock::TPages::HugeWhereOffered);
-    TouchFreshPages("small-pages", Small);
-    TouchFreshPages("huge-pages", Huge);
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -192,9 +163,6 @@ int main(int argc, char** argv) {
     if (Mode == "memory" && argc == 2) {
         return MemoryHeld();
     }
-    if (Mode == "pages" && argc == 2) {
-        return FreshPages();
-    }
-    std::fprintf(stderr, "usage: ardoisine_press first CASE | window | memory | pages\n");
+    std::fprintf(stderr, "usage: ardoisine_press first CASE | window | memory\n");
     return 2;
 }

@@ -21,8 +21,6 @@
 //   RUNS loads, for the two puzzles the window is first tried with;
 // - WebAssembly's memory and what the allocator holds after the heaviest search, then after a
 //   small one into the same list (Chromium);
-// - the time to write to memory fresh from the system, as much as the heaviest search's list
-//   takes, natively, in each engine and under Node: a first press pays it besides the search;
 // - the start-up in Chromium: the page ready to type (an entry focused) against an empty page
 //   loaded the same way, cache and service worker bypassed, the medians of RUNS loads;
 // - the size of each file of the site, plain and gzipped, and the totals.
@@ -311,10 +309,6 @@ async function Main() {
       }
     }
     const Memory = await Presses.chromium('memory');
-    const Pages = {};
-    for (const Place of Places) {
-      Pages[Place] = await Presses[Place]('pages');
-    }
     const [Empty, Ready] = await StartUp(Opened.chromium.Page, Base);
 
     const Clock = Engine => `clock ${Number(Clocks[Engine].toPrecision(2))} ms`;
@@ -356,14 +350,6 @@ async function Main() {
                            MemoryWidths));
     for (const [After, Values] of Object.entries(Memory)) {
       console.log(Row([After, ...Values], MemoryWidths));
-    }
-    console.log('\nfresh pages, one byte written to each 4 KB of 9 MB, as large as the heaviest',
-                "search's list: ms");
-    const PagesWidths = [20, 12, 11];
-    console.log(Row(['', 'small pages', 'huge pages'], PagesWidths));
-    for (const [Place, Times] of Object.entries(Pages)) {
-      console.log(Row([Place, Fixed(Times['small-pages'][0] / 1000),
-                       Fixed(Times['huge-pages'][0] / 1000)], PagesWidths));
     }
     console.log(`\nstart-up in Chromium (ms from navigation): empty page loaded ${Fixed(Empty, 1)},`,
                 `site ready to type ${Fixed(Ready, 1)}, later by ${Fixed(Ready - Empty, 1)}`);
