@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/display.h"
 #include "app/placement.h"
 #include "app/qtfrench.h"
@@ -8,6 +9,9 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    if (const auto Answered = AnswerCommandLine(argc, argv)) {
+        return *Answered;
+    }
     QApplication::setApplicationName(QStringLiteral("Ardoisine"));
     QGuiApplication::setDesktopFileName(QStringLiteral(ARDOISINE_APP_ID));
     WatchForMissingDisplay();
