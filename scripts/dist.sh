@@ -16,6 +16,9 @@ if [ -n "$changes" ]; then
 fi
 rm -rf dist
 mkdir dist
+# What is packed has its modes set from the sources (cmake/package_files.cmake), but the Debian
+# package's own members take theirs from the files CPack writes for them, under the umask.
+umask 0022
 
 scripts/install-deps.sh
 cmake --workflow --preset release
