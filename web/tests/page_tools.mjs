@@ -73,12 +73,13 @@ export async function ServeSite(Folder, {Keep = true} = {}) {
 
 // A copy of a site whose page runs Script before its own, for what a browser without something
 // is, or for watching the page from its first line: the same in every engine, WebKit's driver
-// having no way to run a script ahead of a page's.
+// having no way to run a script ahead of a page's. Coming before the page's policy, the script
+// is not held to it, and keeps what the policy refuses from the first line.
 export function Prepared(Folder, Script) {
   const Copy = Copied(Folder);
   const Index = join(Copy, 'index.html');
   writeFileSync(Index, readFileSync(Index, 'utf8').replace('<head>',
-      `<head>\n<script>${Script}</script>`));
+      `<head>\n<script>(${KeepRefusals})(); ${Script}</script>`));
   return pathToFileURL(Index).href;
 }
 

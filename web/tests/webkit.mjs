@@ -432,9 +432,10 @@ class WebKitPage extends EventEmitter {
   }
 
   // An empty run, to pass on what the collector gathered and install it in a new document; a
-  // press that leaves the page is no failure.
+  // press that leaves the page is no failure. A function, since a string is evaluated with eval,
+  // which a page's Content-Security-Policy may refuse.
   async Settle() {
-    await this.Run(Call('undefined'), 0, null);
+    await this.Run(Call(() => undefined, []), 0, null);
   }
 
   // WebDriver answers once the document's load has ended, whatever waitUntil asks; there is no
