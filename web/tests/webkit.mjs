@@ -326,11 +326,13 @@ const Next = Polling === 'raf' || Polling === 'mutation' ? requestAnimationFrame
   }));
 })();`;
 
-// What a call in the page is: a function called with the arguments, or a string evaluated as a
-// script in the page's global scope, as puppeteer does.
+// What a call in the page is: a function called with the arguments, or a script (a library put
+// in the page). The script runs as part of the driver's own, which the page's
+// Content-Security-Policy does not govern, where eval would be refused: what it declares stays
+// its own, and it answers nothing, so a library puts itself on window.
 function Call(FunctionOrString, Args) {
   return typeof FunctionOrString === 'function' ? [`(${FunctionOrString})(...Args)`, Args] :
-      ['(0, eval)(Args[0])', [FunctionOrString]];
+      [`(() => {\n${FunctionOrString}\n})()`, []];
 }
 
 // puppeteer's wait answers with a handle on the value; the tests only read the value out of it.
