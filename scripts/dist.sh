@@ -5,7 +5,8 @@
 # SHA256SUMS over them all. Refuses a tree with uncommitted changes, so that what is downloaded
 # is what the commit holds. Each file is named with the version that CMake reads from project(),
 # and is picked by that exact name, so that a package left in build/ by an older version is
-# never taken for this one's.
+# never taken for this one's. With --untested, the tests are not run: scripts/reproduce.sh makes
+# the downloads again so, to compare their bytes with those of a build that ran them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,10 +22,19 @@ mkdir dist
 umask 0022
 
 scripts/install-deps.sh
-cmake --workflow --preset release
+if [ "${1:-}" = --untested ]; then
+    for preset in release windows web; do
+        cmake --preset $preset
+        cmake --build --preset $preset
+    done
+    cpack --preset windows
+    cpack --preset web
+else
+    cmake --workflow --preset release
+    cmake --workflow --preset windows
+    cmake --workflow --preset web
+fi
 cpack --preset release
-cmake --workflow --preset windows
-cmake --workflow --preset web
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
 files=(

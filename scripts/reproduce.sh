@@ -3,9 +3,10 @@
 # again with scripts/dist.sh, in a fresh clone, under other conditions than those of a usual
 # build, and compares them with the ones in FOLDER (dist/ by default, as scripts/dist.sh left
 # them here; or a release's downloads with its SHA256SUMS, this commit being the release's).
-# The conditions changed: the folder, the day (faketime, a day later; the browsers of the tests
-# keep the real clock), the umask, the time zone, the locale and, run as root, the user. Where
-# files differ, diffoscope shows how. Ends with 0 when every file matches.
+# The conditions changed: the folder, the day (faketime, a day later), the umask, the time zone,
+# the locale and, run as root, the user. The tests are not run again: the build being checked
+# ran them, and they write nothing into a download. Where files differ, diffoscope shows how.
+# Ends with 0 when every file matches.
 # Usage: scripts/reproduce.sh [FOLDER]
 set -euo pipefail
 reference=$(realpath "${1:-dist}")
@@ -35,7 +36,6 @@ if [ "$(id -u)" -eq 0 ]; then
     chown -R nobody:nogroup "$work"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-browsers=chromium,firefox-esr,MiniBrowser,WebKitWebDriver,WebKitWebProcess,WebKitNetworkProcess
 echo "Here:  $PWD, umask $umask_now, TZ=${TZ:-}, LC_ALL=${LC_ALL:-}, LANG=${LANG:-}, $(id -un), $(date)"
 echo "Clone: $clone, umask $umask_then, TZ=$zone_then, LC_ALL=$locale_then, LANG=fr_FR.UTF-8," \
     "${as_user:+nobody, }$(faketime -f +1d date)"
@@ -45,7 +45,7 @@ echo "Clone: $clone, umask $umask_then, TZ=$zone_then, LC_ALL=$locale_then, LANG
     umask "$umask_then"
     "${as_user[@]}" env HOME="$work/home" TZ="$zone_then" LC_ALL="$locale_then" \
         LANG=fr_FR.UTF-8 LANGUAGE=fr FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        FAKETIME_SKIP_CMDS="$browsers" faketime -f +1d scripts/dist.sh
+        faketime -f +1d scripts/dist.sh --untested
 ) >"$work/dist.log" 2>&1 || {
     tail -n 30 "$work/dist.log"
     echo "$0: the second build failed: $work/dist.log" >&2
