@@ -5,8 +5,9 @@
 # SHA256SUMS over them all. Refuses a tree with uncommitted changes, so that what is downloaded
 # is what the commit holds. Each file is named with the version that CMake reads from project(),
 # and is picked by that exact name, so that a package left in build/ by an older version is
-# never taken for this one's. With --untested, the tests are not run: scripts/reproduce.sh makes
-# the downloads again so, to compare their bytes with those of a build that ran them.
+# never taken for this one's. With --untested, the tests and benchmarks are neither built nor
+# run: scripts/reproduce.sh makes the downloads again so, to compare their bytes with those of a
+# build that ran them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +25,7 @@ umask 0022
 scripts/install-deps.sh
 if [ "${1:-}" = --untested ]; then
     for preset in release windows web; do
-        cmake --preset $preset
+        cmake --preset $preset -DARDOISINE_BUILD_TESTS=OFF -DARDOISINE_BUILD_BENCH=OFF
         cmake --build --preset $preset
     done
     cpack --preset windows

@@ -4,8 +4,8 @@
 # build, and compares them with the ones in FOLDER (dist/ by default, as scripts/dist.sh left
 # them here; or a release's downloads with its SHA256SUMS, this commit being the release's).
 # The conditions changed: the folder, the day (faketime, a day later), the umask, the time zone,
-# the locale and, run as root, the user. The tests are not run again: the build being checked
-# ran them, and they write nothing into a download. Where files differ, diffoscope shows how.
+# the locale and, run as root, the user. The tests are neither built nor run again: the build
+# being checked ran them, and they put nothing into a download. Where files differ, diffoscope shows how.
 # Ends with 0 when every file matches.
 # Usage: scripts/reproduce.sh [FOLDER]
 set -euo pipefail
