@@ -6,14 +6,19 @@
 # is what the commit holds. Each file is named with the version that CMake reads from project(),
 # and is picked by that exact name, so that a package left in build/ by an older version is
 # never taken for this one's. With --untested, the tests and benchmarks are neither built nor
-# run: scripts/reproduce.sh makes the downloads again so, to compare their bytes with those of a
-# build that ran them.
+# run: scripts/reproduce.sh makes the downloads again so, in a fresh clone, to compare their
+# bytes with those of a build that ran them. Only in a fresh clone: the build folders would
+# keep the tests off.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 changes=$(git status --short | sed 's/^ *//; s/ \+/ /')
 if [ -n "$changes" ]; then
     echo "$0: uncommitted changes, commit or stash them first: ${changes//$'\n'/, }" >&2
+    exit 1
+fi
+if [ "${1:-}" = --untested ] && [ -e build ]; then
+    echo "$0: --untested is for a fresh clone, with no build folder" >&2
     exit 1
 fi
 rm -rf dist
