@@ -20,3 +20,18 @@ if(Digits EQUAL 1)
     set(Month 0${Month})
 endif()
 set(ARDOISINE_RELEASE_DATE ${CMAKE_MATCH_3}-${Month}-${CMAKE_MATCH_1})
+
+# Every time written into a download is the changelog's latest date, as seconds since 1970
+# (SOURCE_DATE_EPOCH, which the tools honour), so that the same sources give the same bytes on
+# any day: the changelog comes with the sources, in a git clone as in the source tarball, where a
+# commit's time would need git. A builder that sets SOURCE_DATE_EPOCH itself, as Debian's
+# tools do, keeps its own.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ARDOISINE_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+    string(REGEX MATCH "[0-9]+ [A-Z][a-z]+ [0-9]+ [0-9:]+ [-+][0-9]+" TrailerDate "${Trailer}")
+    execute_process(COMMAND date --date "${TrailerDate}" +%s
+        OUTPUT_VARIABLE ARDOISINE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY
+    )
+endif()

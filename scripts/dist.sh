@@ -5,7 +5,10 @@
 # SHA256SUMS over them all. Refuses a tree with uncommitted changes, so that what is downloaded
 # is what the commit holds. Each file is named with the version that CMake reads from project(),
 # and is picked by that exact name, so that a package left in build/ by an older version is
-# never taken for this one's.
+# never taken for this one's. With --untested, the tests and benchmarks are neither built nor
+# run: scripts/reproduce.sh makes the downloads again so, in a fresh clone, to compare their
+# bytes with those of a build that ran them. Only in a fresh clone: the build folders would
+# keep the tests off.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,14 +17,30 @@ if [ -n "$changes" ]; then
     echo "$0: uncommitted changes, commit or stash them first: ${changes//$'\n'/, }" >&2
     exit 1
 fi
+if [ "${1:-}" = --untested ] && [ -e build ]; then
+    echo "$0: --untested is for a fresh clone, with no build folder" >&2
+    exit 1
+fi
 rm -rf dist
 mkdir dist
+# What is packed has its modes set from the sources (cmake/package_files.cmake), but the Debian
+# package's own members take theirs from the files CPack writes for them, under the umask.
+umask 0022
 
 scripts/install-deps.sh
-cmake --workflow --preset release
+if [ "${1:-}" = --untested ]; then
+    for preset in release windows web; do
+        cmake --preset $preset -DARDOISINE_BUILD_TESTS=OFF -DARDOISINE_BUILD_BENCH=OFF
+        cmake --build --preset $preset
+    done
+    cpack --preset windows
+    cpack --preset web
+else
+    cmake --workflow --preset release
+    cmake --workflow --preset windows
+    cmake --workflow --preset web
+fi
 cpack --preset release
-cmake --workflow --preset windows
-cmake --workflow --preset web
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
 files=(

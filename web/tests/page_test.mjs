@@ -6,9 +6,10 @@
 import assert from 'node:assert/strict';
 import {appendFileSync, readFileSync, writeFileSync} from 'node:fs';
 import {join, resolve} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {after, afterEach, before, describe, test} from 'node:test';
 import {
-  Activate, Calculate, Centre, CheckPlaces, Chord, Copied, Counter, Focused, Geometry, Launch,
+  Activate, Calculate, Centre, CheckPlaces, CheckRefusals, Chord, Copied, Counter, Focused,
+  Geometry, Launch,
   LayoutTable, OnDisk, Open, Options, Prepared, PressOn, Reopen, Selection, ServeSite, Sleep, Text,
   Type, Until, Waiting,
 } from './page_tools.mjs';
@@ -38,6 +39,8 @@ function Group(Name, {Width = 400, Height = 420, Served = true}, Cases) {
       Context.Site?.Stop();
       await Context.Browser?.close();
     });
+    // Whatever a case did on the page, the page's policy refused none of it.
+    afterEach(() => CheckRefusals(Context.Page));
     Cases(Context);
   });
 }
@@ -570,9 +573,10 @@ Group('Offline', {}, Context => {
           {installabilityErrors: []});
       await Session.send('Network.clearBrowserCache');
     } else {
-      // Only Chromium tells what keeps a page from being installed: here, its manifest is read.
-      assert.equal(await Page.evaluate(async () => (await (await fetch(
-          document.querySelector('link[rel=manifest]').href)).json()).name), 'Ardoisine');
+      // Only Chromium tells what keeps a page from being installed: here, the manifest it names
+      // is read (from here, the page's policy letting it fetch nothing).
+      const Manifest = await Page.evaluate(() => document.querySelector('link[rel=manifest]').href);
+      assert.equal((await (await fetch(Manifest)).json()).name, 'Ardoisine');
     }
     if (Engine === 'firefox') {
       await Page.setCacheEnabled(false);

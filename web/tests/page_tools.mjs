@@ -73,12 +73,13 @@ export async function ServeSite(Folder, {Keep = true} = {}) {
 
 // A copy of a site whose page runs Script before its own, for what a browser without something
 // is, or for watching the page from its first line: the same in every engine, WebKit's driver
-// having no way to run a script ahead of a page's.
+// having no way to run a script ahead of a page's. Coming before the page's policy, the script
+// is not held to it, and keeps what the policy refuses from the first line.
 export function Prepared(Folder, Script) {
   const Copy = Copied(Folder);
   const Index = join(Copy, 'index.html');
   writeFileSync(Index, readFileSync(Index, 'utf8').replace('<head>',
-      `<head>\n<script>${Script}</script>`));
+      `<head>\n<script>(${KeepRefusals})(); ${Script}</script>`));
   return pathToFileURL(Index).href;
 }
 
@@ -127,16 +128,46 @@ export async function Until(Condition, Seconds = 30) {
   }
 }
 
+// Keeps, in the page, what its Content-Security-Policy refuses.
+function KeepRefusals() {
+  if (!window.Refused) {
+    window.Refused = [];
+    document.addEventListener('securitypolicyviolation', Event => Refused.push(
+        `${Event.effectiveDirective} refused ${Event.blockedURI} (${Event.sourceFile})`));
+  }
+}
+
+// The policy's refusals are kept from each document's first line where the engine lets a script
+// run that early; WebKit's driver does not, and there they are kept from the end of the load.
+async function WatchRefusals(Page) {
+  if (Page.evaluateOnNewDocument && !Page.WatchingRefusals) {
+    Page.WatchingRefusals = true;
+    await Page.evaluateOnNewDocument(KeepRefusals);
+  }
+}
+
+// The page does nothing that its policy refuses.
+export async function CheckRefusals(Page) {
+  await Page.evaluate(KeepRefusals);
+  assert.deepEqual(await Page.evaluate(() => Refused.splice(0)), [],
+      'the Content-Security-Policy refused nothing');
+}
+
 // Opens the page and waits for its window: the module compiles after the page has loaded, and
 // the window is made after that.
 export async function Open(Page, Address) {
+  await WatchRefusals(Page);
   await Page.goto(Address, {waitUntil: 'load'});
+  await Page.evaluate(KeepRefusals);
   await Shown(Page);
+  await CheckRefusals(Page);
 }
 
 export async function Reopen(Page) {
   await Page.reload({waitUntil: 'load'});
+  await Page.evaluate(KeepRefusals);
   await Shown(Page);
+  await CheckRefusals(Page);
 }
 
 async function Shown(Page) {

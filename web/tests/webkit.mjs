@@ -326,11 +326,13 @@ const Next = Polling === 'raf' || Polling === 'mutation' ? requestAnimationFrame
   }));
 })();`;
 
-// What a call in the page is: a function called with the arguments, or a string evaluated as a
-// script in the page's global scope, as puppeteer does.
+// What a call in the page is: a function called with the arguments, or a script (a library put
+// in the page). The script runs as part of the driver's own, which the page's
+// Content-Security-Policy does not govern, where eval would be refused: what it declares stays
+// its own, and it answers nothing, so a library puts itself on window.
 function Call(FunctionOrString, Args) {
   return typeof FunctionOrString === 'function' ? [`(${FunctionOrString})(...Args)`, Args] :
-      ['(0, eval)(Args[0])', [FunctionOrString]];
+      [`(() => {\n${FunctionOrString}\n})()`, []];
 }
 
 // puppeteer's wait answers with a handle on the value; the tests only read the value out of it.
@@ -432,9 +434,10 @@ class WebKitPage extends EventEmitter {
   }
 
   // An empty run, to pass on what the collector gathered and install it in a new document; a
-  // press that leaves the page is no failure.
+  // press that leaves the page is no failure. A function, since a string is evaluated with eval,
+  // which a page's Content-Security-Policy may refuse.
   async Settle() {
-    await this.Run(Call('undefined'), 0, null);
+    await this.Run(Call(() => undefined, []), 0, null);
   }
 
   // WebDriver answers once the document's load has ended, whatever waitUntil asks; there is no
