@@ -12,7 +12,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <algorithm>
-#include <ranges>
+#include <cstddef>
+#include <string_view>
 
 namespace {
 
@@ -122,7 +123,11 @@ TEST_F(TFormTest, ArrowButtonsShowOnlyTheirGlyphs) {
 TEST_F(TFormTest, FocusedButtonsAreNotDrawnAsDefaultButtons) {
     ASSERT_TRUE(Activate());
     const auto RedIn = [](const TGlyph& Glyph) {
-        return static_cast<int>(std::ranges::count(Glyph | std::views::join, 'r'));
+        std::ptrdiff_t Red = 0;
+        for (const std::string_view Row : Glyph) {
+            Red += std::count(Row.begin(), Row.end(), 'r');
+        }
+        return static_cast<int>(Red);
     };
     const struct {
         const char* Name;

@@ -16,13 +16,13 @@ TForm1& Form1() {
 }
 
 // A browser's engine first runs the page's code as it compiles it, quickly, and compiles what
-// runs often again, better, on the side. WebKit's engine cannot run the functions that copy
-// records in vectors before they are compiled: their first call waits for their compile, queued
-// behind the better compiles of the hot code that the same press has set off, and the first
-// press took 60 to 400 ms where the next took 5. So, once the window is painted, a few small
-// searches run while the user types, one at a time so that each keystroke is served between
-// them: they show nothing, keep their records in a list of their own and give back all the
-// memory they took, so that the page holds what a fresh one would, compiled.
+// runs often again, better, on the side. WebKit's engine cannot run the functions that the
+// compiler gave vector instructions, eight of the search's, before they are compiled: their first
+// call waits for their compile, queued behind the better compiles of the hot code that the same
+// press has set off, and the first press took 60 to 400 ms where the next took 5. So, once the
+// window is painted, a few small searches run while the user types, one at a time so that each
+// keystroke is served between them: they show nothing, keep their records in a list of their own
+// and give back all the memory they took, so that the page holds what a fresh one would, compiled.
 constexpr int WarmUpSearches = 10;
 
 // Six numbers, as the window's searches have, with 91 records: enough to reach every part of a
