@@ -9,8 +9,8 @@ import {join, resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {
   Activate, Calculate, Centre, CheckPlaces, Chord, Copied, Counter, Focused, Geometry, Launch,
-  LayoutTable, OnDisk, Open, Options, Prepared, PreparedFolder, PressOn, Reopen, Selection, ServeSite, Sleep, Text,
-  Type, Until, Waiting,
+  LayoutTable, OnDisk, Open, Options, Prepared, PreparedFolder, PressOn, Reopen, Selection,
+  ServeSite, Sleep, Text, Type, Until, Waiting,
 } from './page_tools.mjs';
 import {CheckLooks, CheckPixels} from './page_look.mjs';
 import {DecodePng} from './png.mjs';
