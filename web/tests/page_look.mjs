@@ -26,8 +26,9 @@ const Face = {Borders: [FaceEdge, FaceEdge, FaceEdge, FaceEdge], Radius: 2, Back
 export const Looks = {
   Bevel: {Borders: [Shadow, White, White, Shadow].map(Colour => `1 solid ${Colour}`), Radius: 0,
     Background: Clear, Image: 'none', Ring: null},
+  // A record one step a line, as its text breaks them.
   Label: {Borders: [NoBorder, NoBorder, NoBorder, NoBorder], Radius: 0, Background: Clear,
-    Image: 'none', Ring: null},
+    Image: 'none', WhiteSpace: 'pre', Ring: null},
   Edit: {Borders: ['rgb(111, 111, 111)', 'rgb(143, 143, 143)', 'rgb(143, 143, 143)',
     'rgb(143, 143, 143)'].map(Colour => `1 solid ${Colour}`), Radius: 2, Background: White,
   Image: 'none', Padding: [1, 3, 1, 3], Ring: '2 solid rgb(48, 140, 198) -2'},
@@ -62,6 +63,7 @@ function ReadLooks(Page) {
           Style.getPropertyValue(`border-${Side}-color`)]),
         Radius: parseFloat(Style.borderTopLeftRadius), Background: Style.backgroundColor,
         Image: Style.backgroundImage, Colour: Style.color, Weight: Number(Style.fontWeight),
+        WhiteSpace: Style.whiteSpace,
         Family: Style.fontFamily.replace(/["']/g, '').replace(/,\s*/g, ','),
         FontPixels: parseFloat(Style.fontSize),
         Padding: Sides.map(Side => parseFloat(Style.getPropertyValue(`padding-${Side}`))),
