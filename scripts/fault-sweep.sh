@@ -42,7 +42,8 @@ Saved=$(mktemp -d)
 Changed=
 Restore() {
     if [[ -n $Changed ]]; then
-        cp -p "$Saved/file" "$Changed"
+        # A new date, so that the build takes the file back too.
+        cp "$Saved/file" "$Changed"
         Changed=
     fi
 }
