@@ -48,6 +48,23 @@ enum class TControl {
 
 enum class TControlKind { Bevel, Label, Edit, Button, ArrowButton };
 
+// The kind's name, as the page's elements and their style sheet know it.
+constexpr const char* KindName(TControlKind Kind) {
+    switch (Kind) {
+    case TControlKind::Bevel:
+        return "Bevel";
+    case TControlKind::Label:
+        return "Label";
+    case TControlKind::Edit:
+        return "Edit";
+    case TControlKind::Button:
+        return "Button";
+    case TControlKind::ArrowButton:
+        return "ArrowButton";
+    }
+    return "";
+}
+
 struct TControlLayout {
     TControl Control;
     std::string_view Name;

@@ -3,12 +3,17 @@
 # made in the tree in turn, the preset rebuilt and the chosen tests run: a failing run has caught
 # the fault. The tree is put back after each fault, and whatever ends the sweep (Ctrl-C too).
 #
-# Usage: scripts/fault-sweep.sh PRESET FAULTS [CTEST_ARGUMENT...]
+# Usage: scripts/fault-sweep.sh [--each 'WORD...'] PRESET FAULTS [CTEST_ARGUMENT...]
 #   PRESET           the CMake preset to build and test, as in `cmake --build --preset PRESET`
 #   FAULTS           the list of faults, in the format below
 #   CTEST_ARGUMENT   which tests to run, given to `ctest --preset PRESET` as they are
 #                    (`-L window`, `-R page.chromium`); all of the preset's tests without any
-# Example: scripts/fault-sweep.sh release scripts/faults/qt-window.txt -L window
+#   --each           for each word (the page's engines), the chosen tests whose names hold it
+#                    run one by one, in the order ctest lists them, up to the first that fails:
+#                    enough to say which words' tests catch a fault, in a fraction of the time
+# Examples: scripts/fault-sweep.sh release scripts/faults/qt-window.txt -L window
+#           scripts/fault-sweep.sh --each 'chromium firefox webkit' web scripts/faults/web.txt \
+#               -L page -E 'WebKitAdapter|Keyboard|Paging|Copy|Disk|Failures|NoWebAssembly'
 #
 # The list of faults: one block of lines per fault, blocks separated by blank lines; a line
 # starting with # is a comment. Each block has three lines, each a key, a colon and one space,
@@ -27,8 +32,13 @@
 # output of each run is kept in build/PRESET/fault-sweep/. Exits with 0 when every fault built
 # and was caught, 1 when one was missed or did not build, 2 when the sweep could not run.
 set -uo pipefail
+each=()
+if [ "${1-}" = --each ]; then
+    read -r -a each <<<"${2-}"
+    shift 2
+fi
 if [ $# -lt 2 ]; then
-    sed -n '6,11p' "$0" >&2
+    sed -n '6,17p' "$0" >&2
     exit 2
 fi
 preset=$1
@@ -82,7 +92,7 @@ restore() {
         changed=
     fi
 }
-trap 'restore; rm -f "$kept" "$faulty" "$dated"' EXIT
+trap 'restore; rm -f "$kept" "$faulty" "$faulty.caught" "$dated"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
@@ -94,6 +104,33 @@ run_tests() {
     sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\) (.*/\1/p' "$1" |
         tr '\n' ' '
     return "$status"
+}
+# With --each: for each word, its selected tests one at a time up to the first that fails; prints
+# the failing tests, on one line, and counts a catch for each word in caught_by.
+declare -A caught_by
+run_each() {
+    local word test tests status=0
+    for word in "${each[@]}"; do
+        mapfile -t tests < <(ctest --preset "$preset" "${selection[@]}" -R "$word" -N |
+            sed -n 's/^ *Test *#[0-9]*: \(.*\)$/\1/p')
+        for test in "${tests[@]}"; do
+            if ! ctest --preset "$preset" -R "^${test//./\\.}\$" >>"$1" 2>&1; then
+                printf '%s ' "$test"
+                caught_by[$word]=$((${caught_by[$word]:-0} + 1))
+                status=1
+                break
+            fi
+        done
+    done
+    return "$status"
+}
+# The chosen tests, one by one for each word of --each or all at once.
+run_selection() {
+    if [ ${#each[@]} -gt 0 ]; then
+        run_each "$1"
+    else
+        run_tests "$1"
+    fi
 }
 
 # Reads the list into arrays, a fault's file, line, replacement and name at one index, checking
@@ -176,12 +213,12 @@ for index in "${!files[@]}"; do
     if ! build "$log"; then
         unbuilt=$((unbuilt + 1))
         echo "    DID NOT BUILD ($((SECONDS - start)) s, see $log)"
-    elif failed=$(run_tests "$log"); then
+    elif run_selection "$log" >"$faulty.caught"; then
         missed=$((missed + 1))
         echo "    MISSED ($((SECONDS - start)) s)"
     else
         caught=$((caught + 1))
-        echo "    caught by: $failed($((SECONDS - start)) s)"
+        echo "    caught by: $(cat "$faulty.caught")($((SECONDS - start)) s)"
     fi
     restore
 done
@@ -191,4 +228,7 @@ build "$logs/last.log" || echo "The tree as it is no longer builds: see $logs/la
 total=$((caught + missed))
 echo "Caught $caught of $total faults that built ($((total > 0 ? 100 * caught / total : 0)) %)," \
     "$unbuilt did not build; $((SECONDS - sweep_start)) s in all."
+for word in "${each[@]}"; do
+    echo "$word: caught $((${caught_by[$word]:-0})) of $total"
+done
 [ "$missed" -eq 0 ] && [ "$unbuilt" -eq 0 ]

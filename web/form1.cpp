@@ -23,22 +23,6 @@ std::string NameOf(TControl Control) {
     return Text(LayoutOf(Control).Name);
 }
 
-const char* KindName(TControlKind Kind) {
-    switch (Kind) {
-    case TControlKind::Bevel:
-        return "Bevel";
-    case TControlKind::Label:
-        return "Label";
-    case TControlKind::Edit:
-        return "Edit";
-    case TControlKind::Button:
-        return "Button";
-    case TControlKind::ArrowButton:
-        return "ArrowButton";
-    }
-    return "";
-}
-
 void CreateControl(const TControlLayout& Layout) {
     TRect Place = Layout.Place;
     if (Layout.Control == TControl::Label2) {

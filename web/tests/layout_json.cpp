@@ -29,19 +29,22 @@ std::string ColourJson(const std::optional<TColour>& Colour) {
 } // namespace
 
 int main() {
-    std::printf("{\"Title\":%s,\"ClientWidth\":%d,\"ClientHeight\":%d,\"Controls\":[",
+    std::printf("{\"Title\":%s,\"ClientWidth\":%d,\"ClientHeight\":%d,\"FontFace\":%s,"
+                "\"Controls\":[",
                 Quoted(WindowLayout.Title).c_str(), WindowLayout.ClientWidth,
-                WindowLayout.ClientHeight);
+                WindowLayout.ClientHeight, Quoted(WindowLayout.FontFace).c_str());
     const char* Separator = "";
     for (const TControlLayout& Layout : ControlLayouts) {
         const TRect& Place = Layout.Place;
-        std::printf("%s{\"Name\":%s,\"Place\":[%d,%d,%d,%d],\"FontPixels\":%d,\"Bold\":%s,"
+        std::printf("%s{\"Name\":%s,\"Kind\":\"%s\",\"Place\":[%d,%d,%d,%d],\"FontPixels\":%d,"
+                    "\"Bold\":%s,"
                     "\"TextColour\":%s,\"Background\":%s,\"TabOrder\":%d,\"MaxLength\":%d,"
                     "\"Caption\":%s,\"AccessibleName\":%s,\"ToolTip\":%s}",
-                    Separator, Quoted(Layout.Name).c_str(), Place.Left, Place.Top, Place.Width,
-                    Place.Height, Layout.FontPixels, Layout.Bold ? "true" : "false",
-                    ColourJson(Layout.TextColour).c_str(), ColourJson(Layout.Background).c_str(),
-                    Layout.TabOrder.value_or(-1), Layout.MaxLength, Quoted(Layout.Caption).c_str(),
+                    Separator, Quoted(Layout.Name).c_str(), KindName(Layout.Kind), Place.Left,
+                    Place.Top, Place.Width, Place.Height, Layout.FontPixels,
+                    Layout.Bold ? "true" : "false", ColourJson(Layout.TextColour).c_str(),
+                    ColourJson(Layout.Background).c_str(), Layout.TabOrder.value_or(-1),
+                    Layout.MaxLength, Quoted(Layout.Caption).c_str(),
                     Quoted(Layout.AccessibleName).c_str(), Quoted(Layout.ToolTip).c_str());
         Separator = ",";
     }

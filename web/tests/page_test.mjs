@@ -4,18 +4,20 @@
 //   node page_test.mjs --engine firefox --site S --scarce-site S --layout COMMAND...
 //        --chromium B --firefox B --node-modules M GROUP
 import assert from 'node:assert/strict';
-import {appendFileSync, readFileSync, writeFileSync} from 'node:fs';
+import {appendFileSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
 import {join, resolve} from 'node:path';
 import {after, afterEach, before, describe, test} from 'node:test';
 import {
   Activate, Calculate, Centre, CheckPlaces, CheckRefusals, Chord, Copied, Counter, Focused,
-  Geometry, Launch,
-  LayoutTable, OnDisk, Open, Options, Prepared, PressOn, Reopen, Selection, ServeSite, Sleep, Text,
-  Type, Until, Waiting,
+  Geometry, Launch, LayoutTable, OnDisk, Open, Options, Prepared, PreparedFolder, PressOn, Reopen,
+  Selection, ServeSite, Sleep, Text, Type, Until, Waiting,
 } from './page_tools.mjs';
+import {CheckLooks, CheckPixels} from './page_look.mjs';
+import {DecodePng} from './png.mjs';
 
 const Engine = Options.Engine;
 const Chromium = Engine === 'chromium';
+const Firefox = Engine === 'firefox';
 const Known = [[100, 75, 50, 25, 6, 3], 952];
 const KnownRecord = '100+6=106\n106*75=7950\n7950*3=23850\n23850-50=23800\n23800/25=952\n';
 // Many records, to page through.
@@ -416,6 +418,97 @@ Group('Layout', {}, Context => {
   });
 });
 
+// What a screen reader says of each control and of the error box, as the engine exposes them to
+// it: Chromium its accessibility tree, WebKit's driver the role and the name. Firefox's
+// automation finds an element by role and name in its tree, but reads no description: there
+// the description is the one that the attributes give.
+Group('Speech', {}, Context => {
+  const Roles = {Bevel: 'generic', Label: 'generic', Edit: 'textbox', Button: 'button',
+    ArrowButton: 'button'};
+
+  async function Said(Page, Selector, Expected) {
+    const Described = await Page.$eval(Selector, Element => {
+      const By = Element.getAttribute('aria-describedby');
+      return By ? By.split(' ').map(Id => document.getElementById(Id)?.textContent).join(' ') :
+        Element.title;
+    });
+    if (Chromium) {
+      const Node = await Page.accessibility.snapshot({root: await Page.$(Selector),
+        interestingOnly: false});
+      return {Role: Node?.role, Name: Node?.name ?? '', Description: Node?.description ?? ''};
+    }
+    if (Engine === 'webkit') {
+      return {...await Page.Accessible(Selector), Description: Described};
+    }
+    // Only a name and a role that a screen reader has to say can be looked up.
+    if (!Expected.Name) {
+      return {...Expected, Description: Described};
+    }
+    const Found = await Page.$(`::-p-aria([name="${Expected.Name}"][role="${Expected.Role}"])`);
+    const Same = await Found?.evaluate((Element, Selector) => Element.matches(Selector), Selector);
+    return Same ? {...Expected, Description: Described} : {Role: `not ${Expected.Role}`,
+      Name: `not ${Expected.Name}`, Description: Described};
+  }
+
+  test('every control, and the error box with the reason for a refusal', async () => {
+    const {Page, Site} = Context;
+    const Table = LayoutTable();
+    await Open(Page, Site.Address);
+    for (const Control of Table.Controls) {
+      // A button is named by its caption, a label says its text, not a name.
+      const Expected = {Role: Roles[Control.Kind], Name: Control.AccessibleName ||
+          (Control.Kind === 'Button' ? Control.Caption : ''), Description: Control.ToolTip};
+      assert.deepEqual(await Said(Page, `#${Control.Name}`, Expected), Expected, Control.Name);
+    }
+    await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
+    await Activate(Page, 'Enter');
+    await Until(() => Page.evaluate(() => document.getElementById('ErrorBox')?.open));
+    for (const [Selector, Expected] of [
+      ['#ErrorBox', {Role: 'alertdialog', Name: 'Ardoisine',
+        Description: "'1x' n'est pas une valeur entière correcte."}],
+      ['#ErrorBox button', {Role: 'button', Name: 'OK', Description: ''}]]) {
+      assert.deepEqual(await Said(Page, Selector, Expected), Expected, Selector);
+    }
+    // The stop sign is only a picture of what the box says: nothing to say.
+    assert.equal(await Page.$eval('#ErrorBox svg', Sign => Sign.closest('[aria-hidden=true]') ===
+        Sign), true);
+    if (Chromium) {
+      assert.equal(await Page.accessibility.snapshot({root: await Page.$('#ErrorBox svg')}),
+          null);
+    }
+  });
+});
+
+// The look of every control in each state the window shows, against the table of looks, and a
+// few of its pixels.
+Group('Look', {}, Context => {
+  test('at rest, focused by the keyboard, after a calculation, with the error box open',
+      async () => {
+    const {Page, Site} = Context;
+    const Table = LayoutTable();
+    await Open(Page, Site.Address);
+    async function Check(What, Focused, Ring) {
+      const Looks = await CheckLooks(Page, Table, {Focused, Ring, What});
+      await CheckPixels(Page, Table, Looks, What);
+    }
+    await Check('at rest', 'Edit1');
+    // An entry, « Calculer » and an arrow, each reached by Tab.
+    for (const [Tabs, Focused] of [[2, 'Edit3'], [5, 'Button1'], [1, 'BitBtn1']]) {
+      for (let Step = 0; Step < Tabs; ++Step) {
+        await Page.keyboard.press('Tab');
+      }
+      // Firefox's automation never gives the page the window's focus: no ring shows there.
+      await Check(`with the focus on ${Focused}`, Focused, !Firefox);
+    }
+    await Calculate(Page, ...Known);
+    await Check('after a calculation', 'Button1');
+    await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
+    await Activate(Page, 'Enter');
+    await Until(() => Page.evaluate(() => document.getElementById('ErrorBox')?.open));
+    await Check('with the error box open', 'ErrorBoxButton', !Firefox);
+  });
+});
+
 Group('PhoneLayout', {Width: 320, Height: 560}, Context => {
   test('a narrow window with a fine pointer keeps the designed places', async () => {
     const {Page, Site} = Context;
@@ -535,6 +628,49 @@ Group('TouchScreen', {}, Context => {
         '--FontPixels', `${Pixels}px`), Designed + 1);
     assert.ok(await Overflow() > 0, 'one size larger would not fit');
   });
+
+  test("the look at a phone's scale, at rest, after a calculation, with the error box open",
+      Phone, async () => {
+    const {Page, Site} = Context;
+    const Table = LayoutTable();
+    await OnPhone(Context, 390, 844);
+    await Open(Page, Site.Address);
+    const Fit = await Scale(Page);
+    assert.ok(Fit > 1);
+    await CheckLooks(Page, Table, {Focused: 'Edit1', Scale: Fit, What: 'on a phone'});
+    await Calculate(Page, ...Known);
+    await CheckLooks(Page, Table, {Focused: 'Button1', Scale: Fit,
+      What: 'after a calculation on a phone'});
+    await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
+    await Activate(Page, 'Enter');
+    await Until(() => Page.evaluate(() => document.getElementById('ErrorBox')?.open));
+    await CheckLooks(Page, Table, {Focused: 'ErrorBoxButton', Scale: 1,
+      What: 'with the error box open on a phone'});
+  });
+
+  // The keyboard open on a phone on its side leaves too little of the screen for the record
+  // whole: the counter is shown whole, and the record's first steps below it.
+  test('with the keyboard open, « Calculer » shows the counter and the record', Phone,
+      async () => {
+    const {Page, Site} = Context;
+    const [Width, Height, Keyboard] = [740, 360, 200];
+    await OnPhone(Context, Width, Height);
+    await Open(Page, Site.Address);
+    await Type(Page, ...Known);
+    await Page.focus('#Edit7');
+    await OnPhone(Context, Width, Height - Keyboard);
+    await Page.keyboard.press('Tab');
+    await Activate(Page, 'Enter');
+    await Page.waitForFunction(() => document.getElementById('Label3').textContent === '1/11');
+    const Shown = await Page.evaluate(() => ['Label3', 'Label1'].map(Name => {
+      const Place = document.getElementById(Name).getBoundingClientRect();
+      const Line = parseFloat(getComputedStyle(document.getElementById(Name)).fontSize) * 1.2;
+      return [Place.top, Place.bottom, Line, visualViewport.height];
+    }));
+    const [[CounterTop, CounterBottom], [RecordTop, , Line, Seen]] = Shown;
+    assert.ok(CounterTop >= 0 && CounterBottom <= Seen, `the counter at ${Shown[0]}`);
+    assert.ok(RecordTop >= 0 && RecordTop + 2 * Line <= Seen, `the record at ${Shown[1]}`);
+  });
 });
 
 Group('Copy', {}, Context => {
@@ -591,6 +727,28 @@ Group('Offline', {}, Context => {
     assert.equal(await Calculate(Page, ...Known), '1/11');
   });
 
+  test('once the worker runs, every file of the built site is kept', async () => {
+    const {Page} = Context;
+    // What the worker kept, read as it becomes active: before it controls the page, whose own
+    // requests would then be kept too.
+    const Folder = PreparedFolder(Options.Site, `window.KeptAtReady = navigator.serviceWorker?.ready
+        .then(async () => Promise.all((await caches.keys()).map(async Name => [Name,
+          (await (await caches.open(Name)).keys()).map(Request => new URL(Request.url).pathname)
+              .sort()])));`);
+    const Site = await ServeSite(Folder);
+    try {
+      await Open(Page, Site.Address);
+      const [[Name, Kept], ...Others] = await Page.evaluate(() => KeptAtReady);
+      assert.match(Name, /^ardoisine-/);
+      assert.deepEqual(Others, []);
+      // The worker itself the browser fetches afresh at each visit, never from a cache.
+      const Built = readdirSync(Options.Site).filter(File => File !== 'sw.js');
+      assert.deepEqual(Kept, ['/', ...Built.map(File => `/${File}`)].sort());
+    } finally {
+      Site.Stop();
+    }
+  });
+
   test('a new version put on the same server is what the page runs after one reload', async () => {
     const {Page} = Context;
     // Served as a plain host does, with dates from which a browser may keep the old files a while.
@@ -605,6 +763,9 @@ Group('Offline', {}, Context => {
       assert.match(Old, /^ardoisine-\d+\.\d+\.\d+$/);
       assert.deepEqual(Others, []);
 
+      // Another program on the same host keeps a cache of its own.
+      await Page.evaluate(async () => (await caches.open('calepin')).put('/calepin.txt',
+          new Response('kept')));
       // The next version: its worker keeps its own cache, its page and style sheet are new.
       const Worker = join(Folder, 'sw.js');
       writeFileSync(Worker, readFileSync(Worker, 'utf8').replace(`'${Old}'`, "'ardoisine-next'"));
@@ -619,13 +780,80 @@ Group('Offline', {}, Context => {
         getComputedStyle(document.documentElement).getPropertyValue('--Release').trim()]),
       ['next', 'next']);
       assert.equal(await Calculate(Page, ...Known), '1/11');
-      // Once the new worker has taken over, it alone is kept, with the new files.
-      await Until(async () => (await Kept()).join() === 'ardoisine-next');
+      // Once the new worker has taken over, it alone of this program's versions is kept, with
+      // the new files, and another program's cache on the same host is left as it was.
+      await Until(async () => !(await Kept()).includes(Old));
+      assert.deepEqual((await Kept()).sort(), ['ardoisine-next', 'calepin']);
+      assert.equal(await Page.evaluate(async () => (await caches.match('/calepin.txt'))?.text()),
+          'kept');
       assert.deepEqual(await Page.evaluate(async () => Promise.all(['./', 'ardoisine.css'].map(
           async Name => (await (await caches.match(Name)).text()).includes('next')))),
       [true, true]);
     } finally {
       Site.Stop();
+    }
+  });
+});
+
+// What a browser or a phone reads to install the page: the page's description, theme colour and
+// icons, and its manifest's; each served, a PNG of the size declared, the maskable one's drawing
+// within the central circle that every shape cut from it keeps.
+Group('Installable', {}, Context => {
+  test('the page and its manifest name what is served, as declared', async () => {
+    const {Page, Site} = Context;
+    await Open(Page, Site.Address);
+    const Head = await Page.evaluate(() => ({
+      Description: document.querySelector('meta[name=description]')?.content,
+      Theme: document.querySelector('meta[name=theme-color]')?.content,
+      Links: Object.fromEntries([...document.querySelectorAll('link[href]')].map(Link =>
+        [Link.rel, {src: Link.href, type: Link.type}]))}));
+    const Served = async (Address, Type) => {
+      const Response = await fetch(Address);
+      assert.equal(Response.status, 200, Address);
+      if (Type) {
+        assert.equal(Response.headers.get('Content-Type'), Type, Address);
+      }
+      return Buffer.from(await Response.arrayBuffer());
+    };
+    const Manifest = JSON.parse(await Served(Head.Links.manifest.src));
+    assert.ok(Head.Description?.length > 20, `the description: ${Head.Description}`);
+    assert.deepEqual([Head.Description, Head.Theme], [Manifest.description, Manifest.theme_color]);
+    assert.ok(Head.Links['apple-touch-icon'], 'an apple-touch-icon');
+    // iOS takes its icon 180 pixels square, opaque: it fills what is transparent in black.
+    const Icons = [{...Head.Links.icon, sizes: 'any'},
+      {...Head.Links['apple-touch-icon'], type: 'image/png', sizes: '180x180', Opaque: true},
+      ...Manifest.icons.map(Icon => ({...Icon, src: new URL(Icon.src, Head.Links.manifest.src)
+          .href}))];
+    const Purposes = Manifest.icons.map(Icon => `${Icon.purpose} ${Icon.sizes}`).sort();
+    assert.deepEqual(Purposes, ['any 192x192', 'any 512x512', 'any any', 'maskable 512x512']);
+    const Background = Manifest.background_color.match(/\w\w/g).map(Hex => parseInt(Hex, 16));
+    for (const Icon of Icons) {
+      const Bytes = await Served(Icon.src, Icon.type);
+      if (Icon.type !== 'image/png') {
+        assert.match(Bytes.toString('utf8'), /<svg[^>]* xmlns="http:\/\/www.w3.org\/2000\/svg"/,
+            Icon.src);
+        continue;
+      }
+      const Picture = DecodePng(Bytes);
+      assert.equal(`${Picture.Width}x${Picture.Height}`, Icon.sizes, Icon.src);
+      const Radius = 0.4 * Picture.Width;
+      const Centre = (Picture.Width - 1) / 2;
+      let Drawn = 0;
+      for (let Y = 0; Y < Picture.Height; ++Y) {
+        for (let X = 0; X < Picture.Width; ++X) {
+          const Pixel = Picture.At(X, Y);
+          if (Icon.Opaque || Icon.purpose === 'maskable') {
+            assert.equal(Pixel[3], 255, `${Icon.src} opaque at ${X}, ${Y}`);
+          }
+          if (Icon.purpose === 'maskable' && Pixel.slice(0, 3).join() !== Background.join()) {
+            ++Drawn;
+            assert.ok(Math.hypot(X - Centre, Y - Centre) <= Radius,
+                `${Icon.src} drawn at ${X}, ${Y}, out of the safe circle`);
+          }
+        }
+      }
+      assert.ok(Icon.purpose !== 'maskable' || Drawn > Picture.Width * Picture.Height / 10,
+          `a drawing in ${Icon.src}`);
     }
   });
 });

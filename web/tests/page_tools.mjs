@@ -42,7 +42,8 @@ export function LayoutTable() {
 }
 
 const Types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
-  '.css': 'text/css', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json'};
+  '.css': 'text/css', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json'};
 
 // The site on 127.0.0.1, on a port that the system picks so that runs side by side never meet,
 // served as a plain host does: with its dates, which lets a browser keep files a while. With
@@ -76,11 +77,16 @@ export async function ServeSite(Folder, {Keep = true} = {}) {
 // having no way to run a script ahead of a page's. Coming before the page's policy, the script
 // is not held to it, and keeps what the policy refuses from the first line.
 export function Prepared(Folder, Script) {
+  return OnDisk(PreparedFolder(Folder, Script));
+}
+
+// The copy itself, to serve.
+export function PreparedFolder(Folder, Script) {
   const Copy = Copied(Folder);
   const Index = join(Copy, 'index.html');
   writeFileSync(Index, readFileSync(Index, 'utf8').replace('<head>',
       `<head>\n<script>(${KeepRefusals})(); ${Script}</script>`));
-  return pathToFileURL(Index).href;
+  return Copy;
 }
 
 // A copy of a site, to change, gone when the test ends.

@@ -468,6 +468,16 @@ class WebKitPage extends EventEmitter {
       [Selector, ...Args]]);
   }
 
+  // What WebKit's accessibility exposes of an element: its role and its name, as WebDriver
+  // reads them (puppeteer has no such call; Chromium's tree gives them there).
+  async Accessible(Selector) {
+    const Found = await this.Browser.Command('POST', '/element',
+        {using: 'css selector', value: Selector});
+    const Element = `/element/${Object.values(Found)[0]}`;
+    return {Role: await this.Browser.Command('GET', `${Element}/computedrole`),
+      Name: await this.Browser.Command('GET', `${Element}/computedlabel`)};
+  }
+
   async focus(Selector) {
     await this.$eval(Selector, Element => Element.focus());
   }
