@@ -113,13 +113,16 @@ describe('the page through the adapter', () => {
   test('evaluate calls a function or runs a script, and awaits a promise', async () => {
     const Cases = [
       [[(A, B) => [A, B.Name], 1, {Name: 'x'}], [1, 'x']],
-      [['var Five = 5; Five * 2'], 10],
       [[async X => new Promise(Resolve => setTimeout(() => Resolve(X * 2), 50)), 21], 42],
       [[() => undefined], undefined],
     ];
     for (const [Arguments, Expected] of Cases) {
       assert.deepEqual(await Page.evaluate(...Arguments), Expected);
     }
+    // A script, a library put in the page, answers nothing and keeps what it declares: what it
+    // leaves on window stays there.
+    assert.equal(await Page.evaluate('var Five = 5; window.Ten = Five * 2;'), undefined);
+    assert.deepEqual(await Page.evaluate(() => [window.Ten, typeof Five]), [10, 'undefined']);
   });
 
   test('evaluate fails with the page\'s own exception', async () => {
