@@ -35,3 +35,6 @@ else()
         COMMAND_ERROR_IS_FATAL ANY
     )
 endif()
+# Installing strips the programs (CPACK_STRIP_FILES), and MinGW's strip writes the Windows
+# program's time stamp anew: from the clock, unless SOURCE_DATE_EPOCH gives it.
+install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${ARDOISINE_SOURCE_DATE_EPOCH})")

@@ -28,19 +28,22 @@ mkdir dist
 umask 0022
 
 scripts/install-deps.sh
-if [ "${1:-}" = --untested ]; then
-    for preset in release windows web; do
+# Each preset's workflow, its packing apart.
+for preset in release windows web; do
+    if [ "${1:-}" = --untested ]; then
         cmake --preset $preset -DARDOISINE_BUILD_TESTS=OFF -DARDOISINE_BUILD_BENCH=OFF
         cmake --build --preset $preset
-    done
-    cpack --preset windows
-    cpack --preset web
-else
-    cmake --workflow --preset release
-    cmake --workflow --preset windows
-    cmake --workflow --preset web
-fi
-cpack --preset release
+    else
+        cmake --preset $preset
+        cmake --build --preset $preset
+        ctest --preset $preset
+    fi
+done
+# A zip's entries carry their files' owner (the Info-ZIP `ux` field, which CPack's zips always
+# hold): under fakeroot every file is root's, as in the Debian package, whoever builds.
+for preset in release windows web; do
+    fakeroot cpack --preset $preset
+done
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
 files=(

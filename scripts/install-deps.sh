@@ -41,6 +41,9 @@ packages+=(xdotool imagemagick)
 # The window's test under X11 reads its frame and icon off the X server with xprop and xwininfo
 # (x11-utils), on the same display with openbox.
 packages+=(x11-utils)
+# scripts/dist.sh packs the zips under fakeroot: their entries carry the owner of each file, and
+# so every file is root's there, whoever builds.
+packages+=(fakeroot)
 command -v npm >/dev/null || packages+=(npm)
 
 missing=()

@@ -23,6 +23,8 @@ git clone --quiet --no-local . "$clone"
 git -C "$clone" checkout --quiet --detach "$commit"
 
 # Each condition the opposite of this shell's, so that the two builds differ in it.
+# faketime moves the clock, but not the files' own dates (NO_FAKE_STAT): a build made a day
+# later still finds the dates it gave them, and NSIS copies those of the files it packs.
 umask_now=$(umask)
 umask_then=0002
 [ "$umask_now" != 0002 ] || umask_then=0022
@@ -44,7 +46,7 @@ echo "Clone: $clone, umask $umask_then, TZ=$zone_then, LC_ALL=$locale_then, LANG
     cd "$clone"
     umask "$umask_then"
     "${as_user[@]}" env HOME="$work/home" TZ="$zone_then" LC_ALL="$locale_then" \
-        LANG=fr_FR.UTF-8 LANGUAGE=fr FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        LANG=fr_FR.UTF-8 LANGUAGE=fr FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
         faketime -f +1d scripts/dist.sh --untested
 ) >"$work/dist.log" 2>&1 || {
     tail -n 30 "$work/dist.log"
