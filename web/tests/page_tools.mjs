@@ -134,12 +134,22 @@ export async function Until(Condition, Seconds = 30) {
   }
 }
 
-// Keeps, in the page, what its Content-Security-Policy refuses.
+// Keeps, in the page, what its Content-Security-Policy refuses, and the errors that stop it
+// before its window shows.
 function KeepRefusals() {
   if (!window.Refused) {
     window.Refused = [];
+    window.StartErrors = [];
     document.addEventListener('securitypolicyviolation', Event => Refused.push(
         `${Event.effectiveDirective} refused ${Event.blockedURI} (${Event.sourceFile})`));
+    const KeepStartError = Message => {
+      const Form = document.getElementById('Form1');
+      if (Form === null || Form.hidden) {
+        StartErrors.push(Message);
+      }
+    };
+    addEventListener('error', Event => KeepStartError(Event.message));
+    addEventListener('unhandledrejection', Event => KeepStartError(String(Event.reason)));
   }
 }
 
@@ -176,11 +186,14 @@ export async function Reopen(Page) {
   await CheckRefusals(Page);
 }
 
+// A page that fails as it starts says so at once, with the reason, rather than when the wait
+// runs out.
 async function Shown(Page) {
   await Page.waitForFunction(() => {
     const Form = document.getElementById('Form1');
-    return Form !== null && !Form.hidden;
+    return StartErrors.length > 0 || (Form !== null && !Form.hidden);
   }, {timeout: 30000});
+  assert.deepEqual(await Page.evaluate(() => StartErrors), [], 'the page started without error');
 }
 
 export function Text(Page, Name) {
