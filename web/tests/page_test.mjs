@@ -9,8 +9,8 @@ import {join, resolve} from 'node:path';
 import {after, afterEach, before, describe, test} from 'node:test';
 import {
   Activate, Calculate, Centre, CheckPlaces, CheckRefusals, Chord, Copied, Counter, Focused,
-  Geometry, Launch, LayoutTable, OnDisk, Open, Options, Prepared, PreparedFolder, PressOn, Reopen,
-  Selection, ServeSite, Sleep, Text, Type, Until, Waiting,
+  Geometry, Launch, LayoutTable, OnDisk, Open, Options, Prepared, PreparedFolder, PressOn, Refuse,
+  Reopen, Selection, ServeSite, Sleep, Text, Type, Until, Waiting,
 } from './page_tools.mjs';
 import {CheckLooks, CheckPixels} from './page_look.mjs';
 import {DecodePng} from './png.mjs';
@@ -274,9 +274,7 @@ Group('Refusal', {}, Context => {
     await Calculate(Page, ...Many);
     await Page.click('#BitBtn2');
     const Before = [await Text(Page, 'Label3'), await Text(Page, 'Label1')];
-    await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
-    await Activate(Page, 'Enter');
-    await Until(() => BoxOpen(Page));
+    await Refuse(Page);
     assert.equal(await Waiting(Page), false, 'the wait cursor gone with the box open');
     assert.deepEqual(await Page.evaluate(() => {
       const Box = document.getElementById('ErrorBox');
@@ -349,9 +347,7 @@ Group('Access', {}, Context => {
     const Found = {Load: await Violations(Page)};
     await Calculate(Page, ...Known);
     Found.Calculated = await Violations(Page);
-    await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
-    await Activate(Page, 'Enter');
-    await Page.waitForFunction(() => document.getElementById('ErrorBox')?.open);
+    await Refuse(Page);
     Found.ErrorBox = await Violations(Page);
     assert.deepEqual(Found, {Load: [], Calculated: [], ErrorBox: []});
   });
@@ -460,9 +456,7 @@ Group('Speech', {}, Context => {
           (Control.Kind === 'Button' ? Control.Caption : ''), Description: Control.ToolTip};
       assert.deepEqual(await Said(Page, `#${Control.Name}`, Expected), Expected, Control.Name);
     }
-    await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
-    await Activate(Page, 'Enter');
-    await Until(() => Page.evaluate(() => document.getElementById('ErrorBox')?.open));
+    await Refuse(Page);
     for (const [Selector, Expected] of [
       ['#ErrorBox', {Role: 'alertdialog', Name: 'Ardoisine',
         Description: "'1x' n'est pas une valeur entière correcte."}],
@@ -502,9 +496,7 @@ Group('Look', {}, Context => {
     }
     await Calculate(Page, ...Known);
     await Check('after a calculation', 'Button1');
-    await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
-    await Activate(Page, 'Enter');
-    await Until(() => Page.evaluate(() => document.getElementById('ErrorBox')?.open));
+    await Refuse(Page);
     await Check('with the error box open', 'ErrorBoxButton', !Firefox);
   });
 });
@@ -641,9 +633,7 @@ Group('TouchScreen', {}, Context => {
     await Calculate(Page, ...Known);
     await CheckLooks(Page, Table, {Focused: 'Button1', Scale: Fit,
       What: 'after a calculation on a phone'});
-    await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
-    await Activate(Page, 'Enter');
-    await Until(() => Page.evaluate(() => document.getElementById('ErrorBox')?.open));
+    await Refuse(Page);
     await CheckLooks(Page, Table, {Focused: 'ErrorBoxButton', Scale: 1,
       What: 'with the error box open on a phone'});
   });

@@ -85,7 +85,7 @@ export function PreparedFolder(Folder, Script) {
   const Copy = Copied(Folder);
   const Index = join(Copy, 'index.html');
   writeFileSync(Index, readFileSync(Index, 'utf8').replace('<head>',
-      `<head>\n<script>(${KeepRefusals})(); ${Script}</script>`));
+      `<head>\n<script>(${KeepTroubles})(); ${Script}</script>`));
   return Copy;
 }
 
@@ -136,7 +136,7 @@ export async function Until(Condition, Seconds = 30) {
 
 // Keeps, in the page, what its Content-Security-Policy refuses, and the errors that stop it
 // before its window shows.
-function KeepRefusals() {
+function KeepTroubles() {
   if (!window.Refused) {
     window.Refused = [];
     window.StartErrors = [];
@@ -158,13 +158,13 @@ function KeepRefusals() {
 async function WatchRefusals(Page) {
   if (Page.evaluateOnNewDocument && !Page.WatchingRefusals) {
     Page.WatchingRefusals = true;
-    await Page.evaluateOnNewDocument(KeepRefusals);
+    await Page.evaluateOnNewDocument(KeepTroubles);
   }
 }
 
 // The page does nothing that its policy refuses.
 export async function CheckRefusals(Page) {
-  await Page.evaluate(KeepRefusals);
+  await Page.evaluate(KeepTroubles);
   assert.deepEqual(await Page.evaluate(() => Refused.splice(0)), [],
       'the Content-Security-Policy refused nothing');
 }
@@ -174,14 +174,16 @@ export async function CheckRefusals(Page) {
 export async function Open(Page, Address) {
   await WatchRefusals(Page);
   await Page.goto(Address, {waitUntil: 'load'});
-  await Page.evaluate(KeepRefusals);
-  await Shown(Page);
-  await CheckRefusals(Page);
+  await Started(Page);
 }
 
 export async function Reopen(Page) {
   await Page.reload({waitUntil: 'load'});
-  await Page.evaluate(KeepRefusals);
+  await Started(Page);
+}
+
+async function Started(Page) {
+  await Page.evaluate(KeepTroubles);
   await Shown(Page);
   await CheckRefusals(Page);
 }
@@ -256,6 +258,14 @@ export async function Type(Page, Entries, Target) {
     await Page.keyboard.type(String(Entry));
     await Page.keyboard.press('Tab');
   }
+}
+
+// Types an entry that is no whole number, '1x' in the third, presses Enter and waits for the
+// error box that says so.
+export async function Refuse(Page) {
+  await Type(Page, [1, 2, '1x', 4, 5, 6], 21);
+  await Activate(Page, 'Enter');
+  await Until(() => Page.evaluate(() => document.getElementById('ErrorBox')?.open));
 }
 
 // Calculates from the keyboard; the wait cursor has gone by the time the counter has changed.
